@@ -1,0 +1,31 @@
+#include "app/LexidotApplication.h"
+
+#include "app/ExceptionText.h"
+#include "ui/MessageBoxes.h"
+
+#include <exception>
+
+LexidotApplication::LexidotApplication(int& argc, char** argv, MessageBoxes& boxes)
+    : QApplication(argc, argv), m_boxes(boxes)
+{
+    setApplicationName(QStringLiteral("lexidot"));
+    setApplicationDisplayName(QStringLiteral("Lexidot"));
+    setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+}
+
+bool LexidotApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        showException(QString::fromUtf8(e.what()));
+    } catch (...) {
+        showException(tr("An unexpected error occurred"));
+    }
+    return false;
+}
+
+void LexidotApplication::showException(const QString& message)
+{
+    m_boxes.error(QStringLiteral("Lexidot"), exceptionBoxText(message));
+}

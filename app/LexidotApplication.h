@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QApplication>
+
+class MessageBoxes;
+
+// The application object. An exception that escapes an event handler is shown
+// in an error box titled with the program's name, and the program goes on.
+class LexidotApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    LexidotApplication(int& argc, char** argv, MessageBoxes& boxes);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    /// Shows @p message in the program's exception box.
+    void showException(const QString& message);
+
+private:
+    MessageBoxes& m_boxes;
+};

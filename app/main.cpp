@@ -1,0 +1,39 @@
+#include "app/EngineFactory.h"
+#include "app/LexidotApplication.h"
+#include "app/SingleInstanceGuard.h"
+#include "ui/QtMessageBoxes.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+#include <exception>
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    // Before Qt starts: a second copy ends here, silently, and signals nothing.
+    SingleInstanceGuard guard(SingleInstanceGuard::lockDirectory());
+    if (guard.state() == SingleInstanceGuard::State::HeldElsewhere)
+        return 0;
+
+    // Qt gets only the program name, so that options such as -platform or
+    // -style on the command line have no effect.
+    char fallbackName[] = "lexidot";
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    int qtArgc = 1;
+
+    QtMessageBoxes boxes;
+    LexidotApplication app(qtArgc, qtArgv, boxes);
+    try {
+        auto Form1 = std::make_unique<TForm1>(platformEngineFactory(), boxes);
+        // Built second and parented to the main window, so that it stands above it.
+        auto* Form2 = new TForm2(Form1->VersionText, Form1.get());
+        Form1->setAboutWindow(Form2);
+        QObject::connect(Form1.get(), &TForm1::terminateRequested, &app, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        Form1->show();
+        app.exec();
+    } catch (const std::exception& e) {
+        app.showException(QString::fromUtf8(e.what()));
+    }
+    return 0;
+}
