@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/SpellEngine.h"
+
+#include <memory>
+#include <string>
+
+struct AspellSpeller;
+
+namespace lexidot {
+
+// The GNU Aspell dictionary engine. The text it is given is cut at the first
+// NUL and trimmed of surrounding blanks before the dictionary sees it; a text
+// that is then empty is correct with no suggestions, and one longer than
+// maxWordLength or with a lone UTF-16 surrogate is not correct and has no
+// suggestions.
+class AspellEngine : public SpellEngine
+{
+public:
+    // No word is this long; beyond it Aspell's suggestion search only costs
+    // time, without ever finding anything.
+    static constexpr int maxWordLength = 100;
+
+    /// Loads the dictionary for @p language ("en_US"). @p homeDir is where
+    /// Aspell finds the user's personal word list; empty means the user's
+    /// own, as every Aspell program uses it. Throws EngineConnectError when
+    /// the dictionary cannot be loaded.
+    explicit AspellEngine(const std::string& language, const std::string& homeDir = {});
+    ~AspellEngine() override;
+
+    bool isCorrect(const std::u16string& word) override;
+    std::vector<std::u16string> suggestions(const std::u16string& word) override;
+
+private:
+    struct SpellerDeleter
+    {
+        void operator()(AspellSpeller* speller) const;
+    };
+    std::unique_ptr<AspellSpeller, SpellerDeleter> m_speller;
+};
+
+/// Connects the Aspell engine for @p language, or for the language of the
+/// user's locale when it is empty (en_US when that has no dictionary).
+/// Throws EngineConnectError when no dictionary can be loaded.
+std::unique_ptr<SpellEngine> connectAspellEngine(const std::string& language = {});
+
+} // namespace lexidot
