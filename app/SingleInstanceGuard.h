@@ -4,10 +4,11 @@
 #include <string>
 #include <sys/types.h>
 
-// Lets one copy of the program run per user. The guard is an exclusive
-// flock() on a file named "SingleInstanceProgram": testing and taking it is
-// one atomic step, and the kernel drops the lock when the process ends,
-// however it ends, so a crashed copy never blocks the next start.
+// Lets one copy of the program run per user. Testing and taking the guard is
+// one atomic step, and the system drops it when the process ends, however it
+// ends, so a crashed copy never blocks the next start. On Windows the guard is
+// a named mutex "SingleInstanceProgram" in the session's namespace; elsewhere
+// it is an exclusive flock() on a file of that name in a folder of the user's.
 class SingleInstanceGuard
 {
 public:
@@ -17,14 +18,21 @@ public:
         Unavailable,   // no guard could be made; the program runs without one
     };
 
-    /// Tries to take the guard in @p directory (see lockDirectory()).
-    /// An empty directory gives Unavailable.
-    explicit SingleInstanceGuard(const std::string& directory);
+    static constexpr const char* name = "SingleInstanceProgram";
+
+#ifdef _WIN32
+    SingleInstanceGuard();
+#else
+    /// Tries to take the guard in @p directory. An empty directory gives Unavailable.
+    explicit SingleInstanceGuard(const std::string& directory = lockDirectory());
+#endif
     ~SingleInstanceGuard();
     SingleInstanceGuard(const SingleInstanceGuard&) = delete;
     SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
 
     State state() const { return m_state; }
+
+#ifndef _WIN32
 
     /// Where the guard of the current user lives: $XDG_RUNTIME_DIR when set,
     /// else the private folder that privateTempDirectory() gives under
@@ -36,10 +44,13 @@ public:
     /// (nullopt) a folder that another user owns or a link in its place, so
     /// that nobody else can plant or hold the lock file.
     static std::optional<std::string> privateTempDirectory(const std::string& tempRoot, uid_t uid);
-
-    static constexpr const char* fileName = "SingleInstanceProgram";
+#endif
 
 private:
+#ifdef _WIN32
+    void* m_mutex = nullptr;
+#else
     int m_fd = -1;
+#endif
     State m_state = State::Unavailable;
 };

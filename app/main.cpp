@@ -11,7 +11,7 @@
 int main(int argc, char* argv[])
 {
     // Before Qt starts: a second copy ends here, silently, and signals nothing.
-    SingleInstanceGuard guard(SingleInstanceGuard::lockDirectory());
+    SingleInstanceGuard guard;
     if (guard.state() == SingleInstanceGuard::State::HeldElsewhere)
         return 0;
 

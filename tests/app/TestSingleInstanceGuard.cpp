@@ -46,7 +46,7 @@ private slots:
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("elsewhere"));
         QVERIFY(::symlink(target.toLocal8Bit().constData(),
-                          dir.filePath(QString::fromLatin1(SingleInstanceGuard::fileName)).toLocal8Bit().constData())
+                          dir.filePath(QString::fromLatin1(SingleInstanceGuard::name)).toLocal8Bit().constData())
                 == 0);
         SingleInstanceGuard guard(dir.path().toStdString());
         QCOMPARE(guard.state(), State::Unavailable);

@@ -11,7 +11,7 @@ SingleInstanceGuard::SingleInstanceGuard(const std::string& directory)
 {
     if (directory.empty())
         return;
-    const std::string path = directory + "/" + fileName;
+    const std::string path = directory + "/" + name;
     m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (m_fd < 0)
         return;
