@@ -1,0 +1,21 @@
+# Cross-compiles for 64-bit Windows with the Debian MinGW-w64 tool chain
+# (g++-mingw-w64-x86-64). The default compiler is whichever thread model
+# update-alternatives selects; pass -DMINGW_THREADS=posix or win32 to choose.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(MINGW_PREFIX x86_64-w64-mingw32)
+set(MINGW_THREADS "" CACHE STRING "Thread model of the MinGW-w64 compiler: posix, win32 or empty for the default")
+if(MINGW_THREADS)
+    set(MINGW_SUFFIX -${MINGW_THREADS})
+endif()
+
+set(CMAKE_C_COMPILER ${MINGW_PREFIX}-gcc${MINGW_SUFFIX})
+set(CMAKE_CXX_COMPILER ${MINGW_PREFIX}-g++${MINGW_SUFFIX})
+set(CMAKE_RC_COMPILER ${MINGW_PREFIX}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
