@@ -79,7 +79,7 @@ HRESULT SlotCall::call(IUnknown* object)
         pointers.push_back(&argument);
     }
     VARIANT status{};
-    const HRESULT called = DispCallFunc(object, m_slot.offset, CC_STDCALL, VT_HRESULT,
+    const HRESULT called = DispCallFunc(object, m_slot.offset, CC_STDCALL, VT_ERROR,
                                         static_cast<UINT>(pointers.size()), types.data(), pointers.data(), &status);
     return FAILED(called) ? called : V_ERROR(&status);
 }

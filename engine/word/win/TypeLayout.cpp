@@ -77,6 +77,7 @@ public:
     FuncDesc(const FuncDesc&) = delete;
     FuncDesc& operator=(const FuncDesc&) = delete;
     const FUNCDESC* operator->() const { return m_desc; }
+    const FUNCDESC& operator*() const { return *m_desc; }
     explicit operator bool() const { return m_desc != nullptr; }
 
 private:
@@ -220,7 +221,8 @@ HRESULT checkParameters(ITypeInfo* type, const FUNCDESC& function, const Member&
     const UINT ours = static_cast<UINT>(member.ours.size());
     const UINT results = member.result ? 1 : 0;
     const UINT all = static_cast<UINT>(function.cParams);
-    if (function.funckind == FUNC_DISPATCH || function.callconv != CC_STDCALL
+    const bool inTable = function.funckind == FUNC_VIRTUAL || function.funckind == FUNC_PUREVIRTUAL;
+    if (!inTable || function.callconv != CC_STDCALL
         || function.elemdescFunc.tdesc.vt != VT_HRESULT || all < ours + results)
         return TYPE_E_TYPEMISMATCH;
     for (UINT i = 0; i < all; ++i) {
@@ -253,7 +255,7 @@ HRESULT findSlot(ITypeInfo* type, const Member& member, Slot& slot, ComRef<IType
     for (UINT i = 0; i < attr->cFuncs; ++i) {
         FuncDesc function(type, i);
         if (function && (function->invkind & member.kinds) && sameName(type, function->memid, member.name))
-            return checkParameters(type, *function.operator->(), member, slot, resultType);
+            return checkParameters(type, *function, member, slot, resultType);
     }
     return DISP_E_MEMBERNOTFOUND;
 }
