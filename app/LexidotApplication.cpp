@@ -8,8 +8,8 @@
 LexidotApplication::LexidotApplication(int& argc, char** argv, MessageBoxes& boxes)
     : QApplication(argc, argv), m_boxes(boxes)
 {
+    // No display name: Qt would append it to every window title, the boxes' too.
     setApplicationName(QStringLiteral("lexidot"));
-    setApplicationDisplayName(QStringLiteral("Lexidot"));
     setApplicationVersion(QStringLiteral(PROJECT_VERSION));
 }
 

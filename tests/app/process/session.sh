@@ -1,0 +1,70 @@
+# Sourced by the process tests: a private X server, a private runtime folder
+# and home, and helpers to start the real program and find its windows.
+# Everything started here is ended when the test exits.
+set -euo pipefail
+
+LEXIDOT=${1:?usage: test.sh path/to/lexidot}
+WORK=$(mktemp -d)
+PIDS=()
+
+cleanup() {
+    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_xvfb() {
+    # -displayfd picks a free display and writes its number once it is ready.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    PIDS+=($!)
+    for _ in $(seq 100); do
+        [ -s "$WORK/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    export DISPLAY=":$(head -n 1 "$WORK/display")"
+}
+
+mkdir -p "$WORK/runtime" "$WORK/home"
+chmod 700 "$WORK/runtime"
+export XDG_RUNTIME_DIR="$WORK/runtime" HOME="$WORK/home" LANG=C.UTF-8 LC_ALL=C.UTF-8
+export QT_QPA_PLATFORM=xcb
+unset ASPELL_CONF
+start_xvfb
+
+# start_lexidot VAR [ARGS...]: starts the program in the background; its pid goes into VAR.
+start_lexidot() {
+    local var=$1
+    shift
+    "$LEXIDOT" "$@" >>"$WORK/lexidot.log" 2>&1 &
+    PIDS+=($!)
+    printf -v "$var" '%s' "$!"
+}
+
+# wait_window TITLE [SECONDS]: prints the id of the first window titled TITLE.
+wait_window() {
+    local title=$1 seconds=${2:-10} id=""
+    for _ in $(seq $((seconds * 10))); do
+        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    fail "no window titled '$title' within ${seconds}s; log: $(cat "$WORK/lexidot.log")"
+}
+
+# wait_exit PID SECONDS: waits for PID to end; its exit code goes into EXIT_CODE.
+wait_exit() {
+    local pid=$1 seconds=$2
+    for _ in $(seq $((seconds * 10))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            EXIT_CODE=0
+            wait "$pid" || EXIT_CODE=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "process $pid still running after ${seconds}s"
+}
