@@ -70,7 +70,8 @@ public:
         IUnknown* object = nullptr;
         SlotCall call(m_layout->item);
         call.int32(index);
-        return handOut<ComSuggestion>(call.callFor(m_object, VT_UNKNOWN, &object), object, item);
+        const HRESULT status = call.callFor(m_object, VT_UNKNOWN, &object);
+        return handOut<ComSuggestion>(status, object, item);
     }
 };
 
@@ -90,7 +91,8 @@ public:
         SlotCall call(m_layout->add);
         call.byReference(templateName);
         call.byReference(newTemplate);
-        return handOut<ComDocument>(call.callFor(m_object, VT_UNKNOWN, &object), object, document);
+        const HRESULT status = call.callFor(m_object, VT_UNKNOWN, &object);
+        return handOut<ComDocument>(status, object, document);
     }
 };
 
@@ -114,7 +116,8 @@ public:
     {
         IUnknown* object = nullptr;
         SlotCall call(m_layout->getDocuments);
-        return handOut<ComDocuments>(call.callFor(m_object, VT_UNKNOWN, &object), object, documents);
+        const HRESULT status = call.callFor(m_object, VT_UNKNOWN, &object);
+        return handOut<ComDocuments>(status, object, documents);
     }
     HResult quit(AutomationValue& saveChanges, AutomationValue& originalFormat, AutomationValue& routeDocument) override
     {
@@ -144,7 +147,8 @@ public:
         call.string(word);
         for (const auto& argument : arguments)
             call.byReference(argument);
-        return handOut<ComSuggestions>(call.callFor(m_object, VT_UNKNOWN, &object), object, suggestions);
+        const HRESULT status = call.callFor(m_object, VT_UNKNOWN, &object);
+        return handOut<ComSuggestions>(status, object, suggestions);
     }
 };
 
