@@ -2,6 +2,7 @@
 
 #include "engine/SpellEngine.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,10 @@ struct FakeEngineLog
     std::vector<std::u16string> suggested; // words passed to suggestions
     int created = 0;
     int destroyed = 0;
+    // Run as the engine is asked about a word (before it answers; may throw)
+    // and as it is destroyed, so that tests can look at the window then.
+    std::function<void(const std::u16string&)> onCheck;
+    std::function<void()> onDestroy;
 };
 
 class FakeSpellEngine : public lexidot::SpellEngine
@@ -29,11 +34,18 @@ public:
     {
         ++m_log->created;
     }
-    ~FakeSpellEngine() override { ++m_log->destroyed; }
+    ~FakeSpellEngine() override
+    {
+        ++m_log->destroyed;
+        if (m_log->onDestroy)
+            m_log->onDestroy();
+    }
 
     bool isCorrect(const std::u16string& word) override
     {
         m_log->checked.push_back(word);
+        if (m_log->onCheck)
+            m_log->onCheck(word);
         for (const auto& w : m_correct)
             if (w == word)
                 return true;

@@ -1,0 +1,79 @@
+#include "ui/ResultList.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace lexidot {
+
+namespace {
+
+// Rows are as high as in the form description, whatever the font asks for,
+// so that the list heights computed for it show whole rows.
+constexpr int RowHeight = 13;
+
+class FixedRowHeightDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), RowHeight);
+    }
+};
+
+} // namespace
+
+ResultList::ResultList(QWidget* parent)
+    : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setItemDelegate(new FixedRowHeightDelegate(this));
+}
+
+int ResultList::selectedRow() const
+{
+    const QList<QListWidgetItem*> items = selectedItems();
+    return items.isEmpty() ? -1 : row(items.first());
+}
+
+// A native list box selects only with the left button; the right one just opens the context menu.
+void ResultList::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        QListWidget::mousePressEvent(event);
+    else
+        event->accept();
+}
+
+void ResultList::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QListWidget::mouseReleaseEvent(event);
+    // The press, or a drag after it, has chosen the row; the release ends the click.
+    if (selectedRow() >= 0)
+        emit rowClicked();
+}
+
+void ResultList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        emit listDoubleClicked();
+}
+
+void ResultList::keyPressEvent(QKeyEvent* event)
+{
+    const int before = selectedRow();
+    QListWidget::keyPressEvent(event);
+    const int after = selectedRow();
+    if (after >= 0 && after != before)
+        emit rowClicked();
+}
+
+} // namespace lexidot

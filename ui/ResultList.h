@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QListWidget>
+
+namespace lexidot {
+
+// The result list: a single-selection list with fixed row heights that, as
+// a native list box does, reports a click whenever the user selects a row
+// with the left mouse button or the keyboard, and reports double-clicks of
+// the left button only. Other buttons leave the selection alone.
+class ResultList : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ResultList(QWidget* parent = nullptr);
+
+    /// The selected row, or -1 when no row is selected.
+    int selectedRow() const;
+
+signals:
+    /// The user selected a row, or clicked one, with the mouse or the keyboard.
+    void rowClicked();
+    /// The user double-clicked the list with the left button.
+    void listDoubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace lexidot

@@ -1,0 +1,261 @@
+#include "ui/Unit1.h"
+#include "ui_Unit1.h"
+
+#include "ui/AutoSizer.h"
+#include "ui/ContextMenus.h"
+#include "ui/HintDelayStyle.h"
+#include "ui/HintSwitch.h"
+#include "ui/ListHeights.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Unit2.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+constexpr int HintDelayMs = 100;
+constexpr int ConnectDelayMs = 100;
+
+// The list's message rows; a list whose first row is one of them holds no word to copy.
+QString correctMessage()
+{
+    return TForm1::tr("Correct!");
+}
+
+QString noSuggestionsMessage()
+{
+    return TForm1::tr("Sorry, No Suggestions");
+}
+
+} // namespace
+
+TForm1::TForm1(lexidot::SpellEngineFactory engineFactory, MessageBoxes& boxes, QWidget* parent)
+    : QWidget(parent)
+    , VersionText(QStringLiteral(LEXIDOT_VERSION))
+    , ScaleFactor(1.0f)
+    , m_ui(std::make_unique<Ui::TForm1>())
+    , m_engineFactory(std::move(engineFactory))
+    , m_boxes(boxes)
+{
+    m_ui->setupUi(this);
+    finishForm();
+
+    setWindowTitle(tr("Lexidot"));
+    lexidot::HintDelayStyle::install(HintDelayMs);
+    m_ui->ListBox1->hide();
+    m_ui->SpellCheck1->setEnabled(false);
+    m_ui->Copy1->setEnabled(false);
+    m_ui->Edit1->setEnabled(false);
+    m_editHint->setOn(false);
+    m_autoSizer = new lexidot::AutoSizer(this, {m_ui->Label1, m_ui->Edit1, m_ui->ListBox1});
+    m_autoSizer->fit();
+    ScaleFactor = static_cast<float>(qRound(screen()->logicalDotsPerInch()) * (1.0 / 96));
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setAboutWindow(TForm2* aboutWindow)
+{
+    m_aboutWindow = aboutWindow;
+}
+
+// What the form description cannot hold: the frame, the menus, the hint
+// flags, the timer and the handlers' connections.
+void TForm1::finishForm()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    // The list has a window of its own and is drawn over the status line.
+    m_ui->ListBox1->raise();
+    buildMenus();
+
+    m_editHint = new lexidot::HintSwitch(m_ui->Edit1, true);
+    m_listHint = new lexidot::HintSwitch(m_ui->ListBox1, true);
+    m_ui->Edit1->installEventFilter(this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(ConnectDelayMs);
+    Timer1->setSingleShot(true);
+
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(m_ui->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    connect(m_ui->SpellCheck1, &QAction::triggered, this, &TForm1::SpellCheck1Click);
+    connect(m_ui->AboutHelp1, &QAction::triggered, this, &TForm1::AboutHelp1Click);
+}
+
+void TForm1::buildMenus()
+{
+    // Enter is both the main keyboard's Return and the keypad's Enter.
+    m_ui->SpellCheck1->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addAction(m_ui->Paste1);
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    PopupMenu1->addAction(m_ui->SpellCheck1);
+    PopupMenu1->addAction(m_ui->AboutHelp1);
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    PopupMenu2->addAction(m_ui->Copy1);
+
+    auto* menus = new lexidot::ContextMenus(this);
+    menus->attach(this, PopupMenu1);
+    menus->attach(m_ui->Edit1, PopupMenu1);
+    menus->attach(m_ui->ListBox1, PopupMenu2);
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        focusFirstControl();
+    return QWidget::event(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->Edit1 && m_ui->Edit1->isEnabled() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && m_ui->Edit1->rect().contains(mouse->position().toPoint()))
+            Edit1Click();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Restoring a minimised window shows it again; only the first showing counts.
+    if (m_shownBefore)
+        return;
+    m_shownBefore = true;
+    centreOnScreen();
+    FormShow();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+void TForm1::centreOnScreen()
+{
+    move(screen()->geometry().center() - rect().center());
+}
+
+// A focused control that is hidden leaves the focus with the window itself, not with another control.
+void TForm1::hideList()
+{
+    if (focusWidget() == m_ui->ListBox1)
+        setFocus(Qt::OtherFocusReason);
+    m_ui->ListBox1->hide();
+}
+
+// On activation, a window that holds the focus itself hands it to the first control that can take it.
+void TForm1::focusFirstControl()
+{
+    if (focusWidget() && focusWidget() != this)
+        return;
+    for (QWidget* control : {static_cast<QWidget*>(m_ui->Edit1), static_cast<QWidget*>(m_ui->ListBox1)}) {
+        if (control->isEnabled() && control->isVisibleTo(this)) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void TForm1::FormShow()
+{
+    Timer1->start();
+}
+
+void TForm1::Timer1Timer()
+{
+    Timer1->stop();
+    m_ui->Label1->setText(tr("Please Wait..."));
+    repaint();
+    try {
+        m_engine = m_engineFactory();
+    } catch (const lexidot::EngineConnectError& error) {
+        m_boxes.warning(QString::fromStdString(error.caption()), QString::fromUtf8(error.what()));
+        emit terminateRequested();
+        return;
+    }
+    m_ui->Label1->setText(tr("Type/Paste word then hit Enter"));
+    m_ui->Edit1->setEnabled(true);
+    m_ui->Edit1->setFocus(Qt::OtherFocusReason);
+    m_editHint->setOn(true);
+}
+
+void TForm1::FormClose()
+{
+    // A close before the first tick must not connect the engine afterwards.
+    Timer1->stop();
+    hideList();
+    m_ui->Label1->setText(tr("Lexidot is closing down..."));
+    repaint();
+    m_engine.reset();
+}
+
+void TForm1::Edit1Change()
+{
+    m_ui->Copy1->setEnabled(false);
+    hideList();
+    m_ui->Label1->setText(tr("Type/Paste word then hit Enter"));
+    if (m_ui->Edit1->text().isEmpty()) {
+        m_ui->SpellCheck1->setEnabled(false);
+        return;
+    }
+    m_ui->SpellCheck1->setEnabled(true);
+    m_ui->ListBox1->clear();
+    m_ui->ListBox1->resize(m_ui->ListBox1->width(), lexidot::oneRowListHeight(ScaleFactor));
+}
+
+void TForm1::Edit1Click()
+{
+    m_editHint->setOn(false);
+}
+
+void TForm1::SpellCheck1Click()
+{
+    CheckWord();
+}
+
+// An exception from the engine leaves the list as far as it got and reaches
+// the application's exception display.
+void TForm1::CheckWord()
+{
+    // Before the engine is connected there is nothing to ask.
+    if (!m_engine)
+        return;
+    lexidot::ResultList* list = m_ui->ListBox1;
+    list->clear();
+    list->show();
+    const std::u16string word = m_ui->Edit1->text().toLower().toStdU16String();
+    if (m_engine->isCorrect(word)) {
+        list->addItem(correctMessage());
+        return;
+    }
+    const std::vector<std::u16string> suggestions = m_engine->suggestions(word);
+    list->clear();
+    if (suggestions.empty()) {
+        list->addItem(noSuggestionsMessage());
+        return;
+    }
+    list->setMaximumHeight(lexidot::maximumListHeight(ScaleFactor));
+    list->resize(list->width(), lexidot::suggestionListHeight(ScaleFactor, static_cast<int>(suggestions.size())));
+    for (const std::u16string& suggestion : suggestions)
+        list->addItem(QString::fromStdU16String(suggestion));
+}
+
+void TForm1::AboutHelp1Click()
+{
+    if (m_aboutWindow)
+        m_aboutWindow->exec();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/SpellEngine.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class MessageBoxes;
+class QMenu;
+class QTimer;
+class TForm2;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace lexidot {
+class AutoSizer;
+class HintSwitch;
+} // namespace lexidot
+
+// The main window: a narrow strip that stays on top of all other windows,
+// with the input box for one word, the status line and the result list.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// Builds the window hidden and not connected; the engine is connected
+    /// through @p engineFactory shortly after the window first shows.
+    /// Message boxes go through @p boxes, which must outlive the window.
+    TForm1(lexidot::SpellEngineFactory engineFactory, MessageBoxes& boxes, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    /// The window that "About/Help" shows modally.
+    void setAboutWindow(TForm2* aboutWindow);
+
+    const QString VersionText;
+    // The screen's logical dots per inch divided by 96; every list height is scaled by it.
+    float ScaleFactor;
+
+signals:
+    /// The engine could not be connected and the program should end.
+    void terminateRequested();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void FormShow();
+    void FormClose();
+    void Timer1Timer();
+    void Edit1Change();
+    void Edit1Click();
+    void SpellCheck1Click();
+    void CheckWord();
+    void AboutHelp1Click();
+
+private:
+    void finishForm();
+    void buildMenus();
+    void centreOnScreen();
+    void hideList();
+    void focusFirstControl();
+
+    std::unique_ptr<Ui::TForm1> m_ui;
+    lexidot::SpellEngineFactory m_engineFactory;
+    MessageBoxes& m_boxes;
+    std::unique_ptr<lexidot::SpellEngine> m_engine;
+    TForm2* m_aboutWindow = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QTimer* Timer1 = nullptr;
+    lexidot::HintSwitch* m_editHint = nullptr;
+    lexidot::HintSwitch* m_listHint = nullptr;
+    lexidot::AutoSizer* m_autoSizer = nullptr;
+    bool m_shownBefore = false;
+};

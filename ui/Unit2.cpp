@@ -1,0 +1,52 @@
+#include "ui/Unit2.h"
+#include "ui_Unit2.h"
+
+#include <QScreen>
+#include <QTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
+
+TForm2::TForm2(const QString& versionText, QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TForm2>())
+{
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    m_ui->Memo1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    m_ui->Label1->setText(tr("Lexidot v") + versionText);
+    fitInstructions();
+    setFixedSize(size());
+}
+
+// The designed size suits a narrow face; with a wider one the instructions
+// would wrap and their last lines fall off the bottom, since the box cannot
+// scroll. The window then grows, and never shrinks, until every line shows
+// whole on a line of its own.
+void TForm2::fitInstructions()
+{
+    QTextEdit* memo = m_ui->Memo1;
+    const std::unique_ptr<QTextDocument> unwrapped(memo->document()->clone());
+    unwrapped->setTextWidth(-1);
+    const QSize needed = unwrapped->size().toSize() + QSize(1, 1);
+    const QSize growth(std::max(0, needed.width() - memo->width()), std::max(0, needed.height() - memo->height()));
+    if (growth.isNull())
+        return;
+    resize(size() + growth);
+    memo->resize(memo->size() + growth);
+    for (QLabel* line : {m_ui->Label1, m_ui->Label2})
+        line->resize(width(), line->height());
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    // A dialog would centre itself on its parent; this one starts at the
+    // centre of the screen, and later showings keep the place it was moved to.
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        move(screen()->geometry().center() - rect().center());
+    }
+    QDialog::showEvent(event);
+}

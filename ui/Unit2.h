@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TForm2;
+}
+
+// The About/Help window: the program's name and version, a credit line and
+// the instructions. Closing it only hides it.
+class TForm2 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    /// Builds the window hidden, with the title line for @p versionText.
+    explicit TForm2(const QString& versionText, QWidget* parent = nullptr);
+    ~TForm2() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fitInstructions();
+
+    std::unique_ptr<Ui::TForm2> m_ui;
+    bool m_shownBefore = false;
+};
