@@ -1,0 +1,98 @@
+// Prints how long the main window takes from construction to the ready
+// status with the real Aspell engine, and how long a check takes through the
+// window (Enter to the result list filled), for a correct word and a misspelling.
+#include "engine/AspellEngine.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+class PrintedBoxes : public MessageBoxes
+{
+public:
+    void warning(const QString& caption, const QString& text) override { print(caption, text); }
+    void error(const QString& caption, const QString& text) override { print(caption, text); }
+
+private:
+    static void print(const QString& caption, const QString& text)
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
+    }
+};
+
+double medianMs(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double checkThroughWindowMs(TForm1& form, const QString& word, int runs)
+{
+    auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* list = form.findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        edit->setText(word);
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(edit, Qt::Key_Return);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        if (list->count() == 0)
+            std::fprintf(stderr, "no result for %s\n", qPrintable(word));
+        edit->clear();
+    }
+    return medianMs(times);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The offscreen platform warns at every resize; the figures are what matters here.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    PrintedBoxes boxes;
+
+    double connectMs = 0;
+    auto factory = [&connectMs] {
+        QElapsedTimer timer;
+        timer.start();
+        auto engine = lexidot::connectAspellEngine();
+        connectMs = timer.nsecsElapsed() / 1e6;
+        return engine;
+    };
+
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    TForm1 form(factory, boxes);
+    form.show();
+    auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    const bool ready = QTest::qWaitFor([edit] { return edit->isEnabled(); }, 5000);
+    const double readyMs = sinceStart.nsecsElapsed() / 1e6;
+    if (!ready) {
+        std::fprintf(stderr, "the engine did not connect\n");
+        return 1;
+    }
+
+    std::printf("construction to ready status: %.1f ms (of which the 100 ms start-up timer, engine connect %.2f ms)\n",
+                readyMs, connectMs);
+    std::printf("check through the window, median of 200: correct word \"spelling\" %.3f ms, "
+                "misspelling \"teh\" %.3f ms, \"recieve\" %.3f ms\n",
+                checkThroughWindowMs(form, QStringLiteral("spelling"), 200),
+                checkThroughWindowMs(form, QStringLiteral("teh"), 200),
+                checkThroughWindowMs(form, QStringLiteral("recieve"), 200));
+    return 0;
+}
