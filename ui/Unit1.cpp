@@ -2,6 +2,7 @@
 #include "ui_Unit1.h"
 
 #include "ui/AutoSizer.h"
+#include "ui/ClipboardText.h"
 #include "ui/ContextMenus.h"
 #include "ui/HintDelayStyle.h"
 #include "ui/HintSwitch.h"
@@ -9,8 +10,11 @@
 #include "ui/MessageBoxes.h"
 #include "ui/Unit2.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
@@ -29,6 +33,33 @@ QString correctMessage()
 QString noSuggestionsMessage()
 {
     return TForm1::tr("Sorry, No Suggestions");
+}
+
+QString copiedMessage()
+{
+    return TForm1::tr("This Word Now In Clipboard");
+}
+
+bool isMessage(const QString& row)
+{
+    return row == correctMessage() || row == noSuggestionsMessage() || row == copiedMessage();
+}
+
+// Only the clipboard's plain text counts: pictures and files are no text.
+bool clipboardHoldsText()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+QString clipboardText()
+{
+    return lexidot::textUpToNul(QGuiApplication::clipboard()->text());
+}
+
+void setClipboardText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
 }
 
 } // namespace
@@ -86,6 +117,10 @@ void TForm1::finishForm()
     connect(m_ui->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     connect(m_ui->SpellCheck1, &QAction::triggered, this, &TForm1::SpellCheck1Click);
     connect(m_ui->AboutHelp1, &QAction::triggered, this, &TForm1::AboutHelp1Click);
+    connect(m_ui->Paste1, &QAction::triggered, this, &TForm1::Paste1Click);
+    connect(m_ui->Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
+    connect(m_ui->ListBox1, &lexidot::ResultList::rowClicked, this, &TForm1::ListBox1Click);
+    connect(m_ui->ListBox1, &lexidot::ResultList::listDoubleClicked, this, &TForm1::ListBox1DblClick);
 }
 
 void TForm1::buildMenus()
@@ -119,10 +154,22 @@ bool TForm1::event(QEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui->Edit1 && m_ui->Edit1->isEnabled() && event->type() == QEvent::MouseButtonRelease) {
+    if (watched != m_ui->Edit1 || !m_ui->Edit1->isEnabled())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // Handled before the press reaches the input box, and so before its context menu opens.
+        Edit1MouseDown(static_cast<QMouseEvent*>(event)->button());
+        break;
+    case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && m_ui->Edit1->rect().contains(mouse->position().toPoint()))
             Edit1Click();
+        break;
+    }
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -155,6 +202,15 @@ void TForm1::hideList()
     if (focusWidget() == m_ui->ListBox1)
         setFocus(Qt::OtherFocusReason);
     m_ui->ListBox1->hide();
+}
+
+// The input box holds at most maxLength() characters (Qt's default, 32767),
+// so a longer text is cut before it is written rather than copied whole.
+// The engine caps long words too; a huge clipboard text thus keeps the
+// window responsive.
+void TForm1::setInputText(QStringView text)
+{
+    m_ui->Edit1->setText(text.left(m_ui->Edit1->maxLength()).toString());
 }
 
 // On activation, a window that holds the focus itself hands it to the first control that can take it.
@@ -258,4 +314,55 @@ void TForm1::AboutHelp1Click()
 {
     if (m_aboutWindow)
         m_aboutWindow->exec();
+}
+
+void TForm1::Paste1Click()
+{
+    if (!clipboardHoldsText())
+        return;
+    const QString text = clipboardText();
+    setInputText(lexidot::pastedWord(text));
+    if (m_ui->Edit1->text().isEmpty())
+        setInputText(text);
+    CheckWord();
+}
+
+void TForm1::Copy1Click()
+{
+    const int row = m_ui->ListBox1->selectedRow();
+    if (row < 0)
+        return;
+    setClipboardText(m_ui->ListBox1->item(row)->text() + lexidot::spaceSuffix(m_ui->Edit1->text()));
+}
+
+void TForm1::ListBox1Click()
+{
+    lexidot::ResultList* list = m_ui->ListBox1;
+    // A message always stands alone, so the first row tells a message list from a list of words.
+    if (list->count() > 0 && isMessage(list->item(0)->text())) {
+        list->setCurrentRow(-1);
+        m_ui->Copy1->setEnabled(false);
+    } else {
+        m_ui->Copy1->setEnabled(true);
+    }
+    m_listHint->setOn(false);
+}
+
+void TForm1::ListBox1DblClick()
+{
+    const int row = m_ui->ListBox1->selectedRow();
+    if (row < 0)
+        return;
+    const QString suffix = lexidot::spaceSuffix(m_ui->Edit1->text());
+    setClipboardText(m_ui->ListBox1->item(row)->text() + suffix);
+    setInputText(clipboardText());
+    hideList();
+    m_ui->Label1->setText(copiedMessage());
+}
+
+void TForm1::Edit1MouseDown(Qt::MouseButton button)
+{
+    if (button != Qt::RightButton)
+        return;
+    m_ui->Paste1->setEnabled(clipboardHoldsText());
 }

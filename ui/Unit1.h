@@ -59,6 +59,11 @@ private slots:
     void SpellCheck1Click();
     void CheckWord();
     void AboutHelp1Click();
+    void Paste1Click();
+    void Copy1Click();
+    void ListBox1Click();
+    void ListBox1DblClick();
+    void Edit1MouseDown(Qt::MouseButton button);
 
 private:
     void finishForm();
@@ -66,6 +71,7 @@ private:
     void centreOnScreen();
     void hideList();
     void focusFirstControl();
+    void setInputText(QStringView text);
 
     std::unique_ptr<Ui::TForm1> m_ui;
     lexidot::SpellEngineFactory m_engineFactory;

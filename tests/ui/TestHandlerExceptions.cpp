@@ -3,6 +3,7 @@
 #include "ui/ResultList.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -56,6 +57,7 @@ void TestHandlerExceptions::engineFailureReachesTheExceptionDisplay_data()
 
     QTest::newRow("Enter in the input box") << int(Qt::Key_Return) << 0 << u"edit"_s;
     QTest::newRow("Enter on the window") << int(Qt::Key_Return) << 0 << u"window"_s;
+    QTest::newRow("Paste+Check") << int(Qt::Key_V) << int(Qt::ControlModifier) << u"edit"_s;
 }
 
 void TestHandlerExceptions::engineFailureReachesTheExceptionDisplay()
@@ -67,11 +69,12 @@ void TestHandlerExceptions::engineFailureReachesTheExceptionDisplay()
     application().caught.clear();
     Form1Harness harness({}, {{u"teh", {u"the"}}});
     harness.log->onCheck = [](const std::u16string& word) {
-        if (word == u"boom")
+        if (word.starts_with(u"boom"))
             throw std::runtime_error("The engine failed");
     };
     QVERIFY(harness.showAndConnect());
     harness.type(u"boom"_s);
+    QApplication::clipboard()->setText(u"boom"_s);
     if (focus == u"window"_s)
         harness.form->setFocus();
 

@@ -368,26 +368,29 @@ void TestUnit1::shortcutKeysGoThroughTheFocusedControlsMenus_data()
     QTest::addColumn<QString>("itemName");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("runs");
+    QTest::addColumn<QString>("inputAfter");
     QTest::addColumn<QString>("clipboardAfter");
+    QTest::addColumn<int>("checks");
 
-    const QString before = u"from elsewhere"_s;
-    const QString selection = u"teh"_s; // the input box's selected text
+    const QString input = u"teh"_s;      // selected in the input box
+    const QString before = u"from elsewhere"_s; // on the clipboard
+    const QString pasted = u"from "_s;   // what Paste+Check takes from it
     const int keypad = Qt::KeypadModifier;
     const int ctrl = Qt::ControlModifier;
     for (const QString& focus : {u"edit"_s, u"list"_s, u"window"_s}) {
-        for (const bool enabled : {true, false}) {
-            const QByteArray suffix = enabled ? " on" : " off";
+        for (const bool on : {true, false}) {
+            const QByteArray suffix = on ? " on" : " off";
             const QByteArray prefix = focus.toLatin1() + ": ";
-            QTest::newRow(prefix + "keypad Enter" + suffix)
-                << focus << int(Qt::Key_Enter) << keypad << u"SpellCheck1"_s << enabled << enabled << before;
-            QTest::newRow(prefix + "Return" + suffix)
-                << focus << int(Qt::Key_Return) << 0 << u"SpellCheck1"_s << enabled << enabled << before;
-            QTest::newRow(prefix + "Ctrl+V" + suffix)
-                << focus << int(Qt::Key_V) << ctrl << u"Paste1"_s << enabled << enabled << before;
+            QTest::newRow(prefix + "keypad Enter" + suffix) << focus << int(Qt::Key_Enter) << keypad << u"SpellCheck1"_s
+                                                           << on << on << input << before << (on ? 1 : 0);
+            QTest::newRow(prefix + "Return" + suffix) << focus << int(Qt::Key_Return) << 0 << u"SpellCheck1"_s << on
+                                                     << on << input << before << (on ? 1 : 0);
+            QTest::newRow(prefix + "Ctrl+V" + suffix) << focus << int(Qt::Key_V) << ctrl << u"Paste1"_s << on << on
+                                                     << (on ? pasted : input) << before << (on ? 1 : 0);
             // Ctrl+C is "Copy" only in the list's menu; the input box copies its own selection.
-            const bool copies = focus == u"list"_s && enabled;
-            QTest::newRow(prefix + "Ctrl+C" + suffix) << focus << int(Qt::Key_C) << ctrl << u"Copy1"_s << enabled
-                                                      << copies << (focus == u"edit"_s ? selection : before);
+            const bool copies = focus == u"list"_s && on;
+            QTest::newRow(prefix + "Ctrl+C" + suffix) << focus << int(Qt::Key_C) << ctrl << u"Copy1"_s << on << copies
+                                                     << input << (focus == u"edit"_s ? input : before) << 0;
         }
     }
 }
@@ -400,7 +403,9 @@ void TestUnit1::shortcutKeysGoThroughTheFocusedControlsMenus()
     QFETCH(QString, itemName);
     QFETCH(bool, enabled);
     QFETCH(bool, runs);
+    QFETCH(QString, inputAfter);
     QFETCH(QString, clipboardAfter);
+    QFETCH(int, checks);
 
     Form1Harness harness({}, suggestionTable());
     QVERIFY(harness.showAndConnect());
@@ -411,7 +416,7 @@ void TestUnit1::shortcutKeysGoThroughTheFocusedControlsMenus()
         harness.Edit1()->setFocus();
         harness.Edit1()->selectAll();
     } else if (focus == u"list"_s) {
-        harness.ListBox1()->setFocus();
+        harness.ListBox1()->setFocus(); // a current row, but no selection
     } else {
         harness.form->setFocus();
     }
@@ -425,11 +430,11 @@ void TestUnit1::shortcutKeysGoThroughTheFocusedControlsMenus()
     harness.press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
     QCOMPARE(triggered.count(), runs ? 1 : 0);
+    // The controls never see a menu's key: no Return, no paste or copy of their own.
     QCOMPARE(returnPressed.count(), 0);
-    QCOMPARE(harness.Edit1()->text(), u"teh"_s); // no paste of the input box's own
+    QCOMPARE(harness.Edit1()->text(), inputAfter);
     QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
-    const bool checks = runs && itemName == u"SpellCheck1"_s;
-    QCOMPARE(harness.log->checked.size(), checksBefore + (checks ? 1 : 0));
+    QCOMPARE(harness.log->checked.size(), checksBefore + checks);
 }
 
 void TestUnit1::rightClickOpensTheControlsMenu_data()
