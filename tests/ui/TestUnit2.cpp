@@ -89,8 +89,8 @@ void TestUnit2::buildsTheTitleCreditAndInstructions()
     const QStringList instructions{
         u"INSTRUCTIONS"_s,
         u" "_s,
-        u"1. Launch Lexidot - it will take a few moments to find MS Word"_s,
-        u"and connect with the Spell Checker"_s,
+        u"1. Launch Lexidot - it will take a moment to find the spelling"_s,
+        u"engine and connect with the Spell Checker"_s,
         u"2. Type (or paste) your word into the box."_s,
         u"3. Hit 'Enter' on your keyboard."_s,
         u"4. It will either be correct, or else you get a list of possibilities."_s,

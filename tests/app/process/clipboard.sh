@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Daily use across programs: a word copied elsewhere is checked by Ctrl+V, and
+# the suggestion chosen by a double-click reaches the clipboard with the space
+# that followed the word.
+source "$(dirname "$0")/session.sh"
+
+start_lexidot pid
+window=$(wait_window Lexidot)
+sleep 0.5 # the engine connects 100 ms after the window shows
+
+printf 'teh cat sat' | xclip -selection clipboard
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers ctrl+v
+sleep 0.5
+
+# The first row of the result list lies just below the input box.
+xdotool mousemove --window "$window" 40 28 click --repeat 2 --delay 100 1
+copied=""
+for _ in $(seq 30); do
+    copied=$(xclip -selection clipboard -o 2>/dev/null) || true
+    [ "$copied" = "the " ] && break
+    sleep 0.1
+done
+[ "$copied" = "the " ] || fail "clipboard holds '$copied', not 'the '"
+echo "clipboard: ok"
