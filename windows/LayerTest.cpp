@@ -11,6 +11,8 @@
 #include "engine/word/WordEngine.h"
 #include "engine/word/win/ComAutomation.h"
 
+#include "Expect.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,15 +20,6 @@
 using namespace lexidot::word;
 
 namespace {
-
-int failures = 0;
-
-void expect(bool condition, const char* what)
-{
-    std::printf("%s: %s\n", condition ? "PASS" : "FAIL", what);
-    if (!condition)
-        ++failures;
-}
 
 class RecordingQuestion : public Question
 {

@@ -12,6 +12,8 @@
 
 #include <windows.h>
 
+#include "Expect.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,15 +21,6 @@
 using namespace lexidot::word;
 
 namespace {
-
-int failures = 0;
-
-void expect(bool condition, const char* what)
-{
-    std::printf("%s: %s\n", condition ? "PASS" : "FAIL", what);
-    if (!condition)
-        ++failures;
-}
 
 // Answers every question with Yes, after printing it.
 class ConsoleQuestion : public Question
