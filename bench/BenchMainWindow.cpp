@@ -1,11 +1,13 @@
-// Prints how long the main window takes from construction to the ready
-// status with the real Aspell engine, and how long a check takes through the
-// window (Enter to the result list filled), for a correct word and a misspelling.
+// Prints, for the main window with the real Aspell engine: the time from
+// construction to the ready status, a check through the window (Enter to the
+// result list filled) for a correct word and for misspellings, and Paste+Check
+// (Ctrl+V to the result list filled) of huge clipboard texts.
 #include "engine/AspellEngine.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +57,22 @@ double checkThroughWindowMs(TForm1& form, const QString& word, int runs)
     return medianMs(times);
 }
 
+// One Paste+Check of @p text, and the repaint that follows it.
+void printPasteCheck(TForm1& form, const char* what, const QString& text)
+{
+    auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    QGuiApplication::clipboard()->setText(text);
+    edit->setText(QStringLiteral("a"));
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    const double pasteMs = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    form.repaint();
+    std::printf("Paste+Check of %s: %.1f ms, then repaint %.1f ms (input box holds %lld characters)\n", what, pasteMs,
+                timer.nsecsElapsed() / 1e6, static_cast<long long>(edit->text().size()));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -94,5 +112,10 @@ int main(int argc, char* argv[])
                 checkThroughWindowMs(form, QStringLiteral("spelling"), 200),
                 checkThroughWindowMs(form, QStringLiteral("teh"), 200),
                 checkThroughWindowMs(form, QStringLiteral("recieve"), 200));
+
+    printPasteCheck(form, "10 MB of running text", QStringLiteral("teh ") + QString(10'000'000, u'x'));
+    printPasteCheck(form, "10 MB without a space", QString(10'000'000, u'y'));
+    printPasteCheck(form, "a 1 MB line", QString(1'000'000, u'z'));
+    printPasteCheck(form, "5 MB of line breaks, then a word", QString(5'000'000, u'\n') + QStringLiteral("teh cat"));
     return 0;
 }
