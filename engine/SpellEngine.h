@@ -26,6 +26,15 @@ private:
     std::string m_caption;
 };
 
+/// Thrown by a check that the engine could not finish and that the user has
+/// already been told about (and chose to go on): the window keeps what it has
+/// shown so far instead of claiming an answer the engine never gave.
+class CheckAbandoned : public std::runtime_error
+{
+public:
+    CheckAbandoned() : std::runtime_error("the spelling check was abandoned") {}
+};
+
 /// A connected spelling engine. Destroying it releases the engine.
 class SpellEngine
 {
@@ -37,6 +46,7 @@ public:
     virtual bool isCorrect(const std::u16string& word) = 0;
 
     /// The suggestions for @p word in the engine's own order, possibly none.
+    /// Throws CheckAbandoned when the engine could not tell.
     virtual std::vector<std::u16string> suggestions(const std::u16string& word) = 0;
 };
 

@@ -298,7 +298,13 @@ void TForm1::CheckWord()
         list->addItem(correctMessage());
         return;
     }
-    const std::vector<std::u16string> suggestions = m_engine->suggestions(word);
+    std::vector<std::u16string> suggestions;
+    try {
+        suggestions = m_engine->suggestions(word);
+    } catch (const lexidot::CheckAbandoned&) {
+        // The user has been told why; the list stays shown with nothing claimed.
+        return;
+    }
     list->clear();
     if (suggestions.empty()) {
         list->addItem(noSuggestionsMessage());

@@ -16,9 +16,11 @@ struct FakeEngineLog
     std::vector<std::u16string> suggested; // words passed to suggestions
     int created = 0;
     int destroyed = 0;
-    // Run as the engine is asked about a word (before it answers; may throw)
-    // and as it is destroyed, so that tests can look at the window then.
+    // Run as the engine is asked about a word or for its suggestions (before
+    // it answers; may throw) and as it is destroyed, so that tests can look at
+    // the window then.
     std::function<void(const std::u16string&)> onCheck;
+    std::function<void(const std::u16string&)> onSuggest;
     std::function<void()> onDestroy;
 };
 
@@ -55,6 +57,8 @@ public:
     std::vector<std::u16string> suggestions(const std::u16string& word) override
     {
         m_log->suggested.push_back(word);
+        if (m_log->onSuggest)
+            m_log->onSuggest(word);
         auto it = m_suggestions.find(word);
         return it == m_suggestions.end() ? std::vector<std::u16string>{} : it->second;
     }

@@ -99,6 +99,7 @@ private slots:
     void checkAsksTheEngineAndFillsTheList_data();
     void checkAsksTheEngineAndFillsTheList();
     void checkingAgainRebuildsTheSameList();
+    void abandonedCheckClaimsNoAnswer();
     void hintsShowUntilTheirControlIsClicked();
     void hiddenFocusedListLeavesTheFocusWithTheWindow();
 };
@@ -587,6 +588,22 @@ void TestUnit1::checkingAgainRebuildsTheSameList()
     QCOMPARE(harness.checkedWords(), (QStringList{u"ten"_s, u"teh"_s, u"teh"_s}));
     QCOMPARE(harness.rows(), (QStringList{u"the"_s, u"tea"_s, u"ten"_s}));
     QCOMPARE(QApplication::focusWidget(), harness.ListBox1());
+}
+
+void TestUnit1::abandonedCheckClaimsNoAnswer()
+{
+    Form1Harness harness({}, suggestionTable());
+    QVERIFY(harness.showAndConnect());
+    harness.type(u"teh"_s);
+    harness.press(Qt::Key_Return);
+    harness.log->onSuggest = [](const std::u16string&) { throw lexidot::CheckAbandoned(); };
+
+    harness.press(Qt::Key_Return);
+
+    QVERIFY(harness.ListBox1()->isVisible());
+    QCOMPARE(harness.rows(), QStringList());
+    QCOMPARE(harness.Label1()->text(), u"Type/Paste word then hit Enter"_s);
+    QVERIFY(harness.boxes.boxes.isEmpty());
 }
 
 void TestUnit1::hintsShowUntilTheirControlIsClicked()
