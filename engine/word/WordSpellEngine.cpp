@@ -100,23 +100,26 @@ bool WordSpellEngine::isCorrect(const std::u16string& word)
 
 std::vector<std::u16string> WordSpellEngine::suggestions(const std::u16string& word)
 {
-    // Continuing past a failure never uses the missing value: without a list or a count there are no
-    // suggestions, and a missing entry or name is left out.
-    std::vector<std::u16string> names;
+    // Continuing past a failure never uses the missing value. Without a list or a count the engine cannot
+    // tell whether there are suggestions, so the check is abandoned rather than reported as having none; a
+    // missing entry or name is left out, unless that leaves nothing of a list that had entries.
     auto values = arguments::spellingSuggestions();
     Ref<SpellingSuggestions> list;
     if (!LEXIDOT_CHECK_INTF(m_guard, m_application))
-        return names;
-    LEXIDOT_HRCHECK(m_guard, m_application->getSpellingSuggestions(word, values, list));
-    if (!LEXIDOT_CHECK_INTF(m_guard, list))
-        return names;
+        throw CheckAbandoned();
+    const bool listed = LEXIDOT_HRCHECK(m_guard, m_application->getSpellingSuggestions(word, values, list));
+    if (!LEXIDOT_CHECK_INTF(m_guard, list) || !listed)
+        throw CheckAbandoned();
     std::int32_t count = 0;
     if (!LEXIDOT_HRCHECK(m_guard, list->count(count)))
-        return names;
+        throw CheckAbandoned();
+    std::vector<std::u16string> names;
     for (std::int32_t index = 1; index <= count; ++index) {
         if (auto name = suggestionName(*list, index))
             names.push_back(std::move(*name));
     }
+    if (names.empty() && count > 0)
+        throw CheckAbandoned();
     return names;
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTest>
 
+using lexidot::CheckAbandoned;
 using lexidot::EngineConnectError;
 using lexidot::SpellEngine;
 using lexidot::word::Answer;
@@ -14,8 +15,16 @@ using lexidot::word::AutomationValue;
 using lexidot::word::HResult;
 using Step = FakeAutomation::Step;
 
+namespace {
+
+// How a check with a failing call ends.
+enum class Outcome { Suggestions, Abandoned, Error };
+
+} // namespace
+
 Q_DECLARE_METATYPE(Answer)
 Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(Outcome)
 
 namespace {
 
@@ -271,7 +280,9 @@ private slots:
         QCOMPARE(rig.captions(), QStringList{kHrCheck});
     }
 
-    // One check of the misspelt "helo" as the window runs it, with one call going wrong.
+    // One check of the misspelt "helo" as the window runs it, with one call going wrong. Going on past a
+    // failure either still gives suggestions (the ones the server did deliver) or abandons the check, so that
+    // the window never shows an answer the server did not give; Yes ends it with the automation error.
     void checkFailure_data()
     {
         QTest::addColumn<Step>("step");
@@ -279,7 +290,7 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<Answer>("answer");
         QTest::addColumn<QStringList>("captions");
-        QTest::addColumn<bool>("ends");
+        QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<QString>("callText");
         QTest::addColumn<QStringList>("suggestions");
 
@@ -290,34 +301,40 @@ private slots:
         for (Answer answer : {Answer::No, Answer::Cancel}) {
             const char* name = answer == Answer::No ? "No" : "Cancel";
             QTest::addRow("CheckSpelling %s", name) << Step::CheckSpelling << kAccessDenied << 0 << answer << hr
-                                                    << false << QString() << all;
+                                                    << Outcome::Suggestions << QString() << all;
             QTest::addRow("GetSpellingSuggestions %s", name) << Step::GetSpellingSuggestions << kAccessDenied << 0
-                                                             << answer << hrAssert << false << QString()
+                                                             << answer << hrAssert << Outcome::Abandoned << QString()
                                                              << QStringList();
-            QTest::addRow("Count %s", name) << Step::Count << kServerError << 0 << answer << hr << false << QString()
-                                            << QStringList();
-            QTest::addRow("Item %s", name) << Step::Item << kAccessDenied << 2 << answer << hrAssert << false
+            QTest::addRow("Count %s", name) << Step::Count << kServerError << 0 << answer << hr << Outcome::Abandoned
+                                            << QString() << QStringList();
+            QTest::addRow("Item %s", name) << Step::Item << kAccessDenied << 2 << answer << hrAssert
+                                           << Outcome::Suggestions << QString() << two;
+            QTest::addRow("Name %s", name) << Step::Name << kServerError << 2 << answer << hr << Outcome::Suggestions
                                            << QString() << two;
-            QTest::addRow("Name %s", name) << Step::Name << kServerError << 2 << answer << hr << false << QString()
-                                           << two;
         }
-        QTest::newRow("CheckSpelling Yes") << Step::CheckSpelling << kAccessDenied << 0 << Answer::Yes << hr << true
-                                           << "checkSpelling(" << QStringList();
+        QTest::newRow("every Item, No") << Step::Item << kAccessDenied << 0 << Answer::No
+                                        << hrAssert + hrAssert + hrAssert << Outcome::Abandoned << QString()
+                                        << QStringList();
+        QTest::newRow("every Name, No") << Step::Name << kServerError << 0 << Answer::No << hr + hr + hr
+                                        << Outcome::Abandoned << QString() << QStringList();
+        QTest::newRow("CheckSpelling Yes") << Step::CheckSpelling << kAccessDenied << 0 << Answer::Yes << hr
+                                           << Outcome::Error << "checkSpelling(" << QStringList();
         QTest::newRow("GetSpellingSuggestions Yes") << Step::GetSpellingSuggestions << kAccessDenied << 0
-                                                    << Answer::Yes << hr << true << "getSpellingSuggestions("
-                                                    << QStringList();
-        QTest::newRow("Count Yes") << Step::Count << kServerError << 0 << Answer::Yes << hr << true << "count("
-                                   << QStringList();
-        QTest::newRow("Item Yes") << Step::Item << kAccessDenied << 2 << Answer::Yes << hr << true << "item("
-                                  << QStringList();
-        QTest::newRow("Name Yes") << Step::Name << kServerError << 2 << Answer::Yes << hr << true << "name("
-                                  << QStringList();
+                                                    << Answer::Yes << hr << Outcome::Error
+                                                    << "getSpellingSuggestions(" << QStringList();
+        QTest::newRow("Count Yes") << Step::Count << kServerError << 0 << Answer::Yes << hr << Outcome::Error
+                                   << "count(" << QStringList();
+        QTest::newRow("Item Yes") << Step::Item << kAccessDenied << 2 << Answer::Yes << hr << Outcome::Error
+                                  << "item(" << QStringList();
+        QTest::newRow("Name Yes") << Step::Name << kServerError << 2 << Answer::Yes << hr << Outcome::Error
+                                  << "name(" << QStringList();
         QTest::newRow("no list, No") << Step::GetSpellingSuggestions << kNoObject << 0 << Answer::No
-                                     << QStringList{kAssert} << false << QString() << QStringList();
+                                     << QStringList{kAssert} << Outcome::Abandoned << QString() << QStringList();
         QTest::newRow("no list, Yes") << Step::GetSpellingSuggestions << kNoObject << 0 << Answer::Yes
-                                      << QStringList{kAssert} << true << "intf != 0 failed - " << QStringList();
+                                      << QStringList{kAssert} << Outcome::Error << "intf != 0 failed - "
+                                      << QStringList();
         QTest::newRow("no entry, No") << Step::Item << kNoObject << 0 << Answer::No
-                                      << QStringList{kAssert, kAssert, kAssert} << false << QString()
+                                      << QStringList{kAssert, kAssert, kAssert} << Outcome::Abandoned << QString()
                                       << QStringList();
     }
     void checkFailure()
@@ -327,7 +344,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(Answer, answer);
         QFETCH(QStringList, captions);
-        QFETCH(bool, ends);
+        QFETCH(Outcome, outcome);
         QFETCH(QString, callText);
         QFETCH(QStringList, suggestions);
         Rig rig;
@@ -335,18 +352,21 @@ private slots:
         rig.breakAt(step, status, index);
         rig.question->answers = {answer};
 
+        Outcome ended = Outcome::Suggestions;
         try {
             const bool correct = engine->isCorrect(u"helo");
             QVERIFY(!correct);
             QCOMPARE(toList(engine->suggestions(u"helo")), suggestions);
-            QVERIFY2(!ends, "Yes must end the check");
+        } catch (const CheckAbandoned&) {
+            ended = Outcome::Abandoned;
         } catch (const AutomationError& error) {
-            QVERIFY2(ends, "only Yes ends the check");
+            ended = Outcome::Error;
             const QString message = QString::fromStdString(error.what());
             QVERIFY2(message.contains(callText), qPrintable(message));
             QCOMPARE(error.code(), status == kNoObject ? HResult(0x80004005) : status);
             QVERIFY(QString::fromStdString(error.source()).endsWith("WordSpellEngine.cpp"));
         }
+        QCOMPARE(ended, outcome);
         QCOMPARE(rig.captions(), captions);
         QCOMPARE(rig.automation->debuggerBreaks, 0);
         engine.reset();
