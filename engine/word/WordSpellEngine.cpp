@@ -91,11 +91,12 @@ void WordSpellEngine::requireApplication(const char* file, int line)
 bool WordSpellEngine::isCorrect(const std::u16string& word)
 {
     auto values = arguments::checkSpelling();
-    std::int16_t answer = 0; // false unless the server says otherwise, also when the call fails
+    std::int16_t answer = 0; // false unless the server says otherwise
     if (!LEXIDOT_CHECK_INTF(m_guard, m_application))
         return false;
-    LEXIDOT_HRCHECK(m_guard, m_application->checkSpelling(word, values, answer));
-    return answer != 0;
+    // A failed call may have written an answer before it failed; only a successful one is believed.
+    const bool checked = LEXIDOT_HRCHECK(m_guard, m_application->checkSpelling(word, values, answer));
+    return checked && answer != 0;
 }
 
 std::vector<std::u16string> WordSpellEngine::suggestions(const std::u16string& word)

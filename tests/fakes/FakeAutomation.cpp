@@ -127,7 +127,7 @@ public:
                           std::int16_t& answer) override
     {
         const HResult status = call({"CheckSpelling", word, {arguments.begin(), arguments.end()}}, Step::CheckSpelling);
-        if (!failed(status))
+        if (!failed(status) || m_fake.answerWrittenOnFailure)
             answer = m_fake.correctWords.count(word) ? -1 : 0;
         return status;
     }

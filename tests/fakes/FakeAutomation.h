@@ -46,6 +46,8 @@ public:
     std::map<std::u16string, std::vector<std::u16string>> suggestionsByWord;
     std::map<HResult, std::string> systemMessages;
     bool debuggerAttached = false;
+    // Whether a failing CheckSpelling still writes its answer, as a server may before it fails.
+    bool answerWrittenOnFailure = false;
 
     // Makes @p step return @p status without handing out an object. For Item and Name, @p index picks
     // the one call that fails (0: every call).

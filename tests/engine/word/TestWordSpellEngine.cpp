@@ -271,10 +271,23 @@ private slots:
         VERIFY_RELEASES(rig);
     }
 
+    // "hello" is correct, so only the failure can make it not correct.
+    void failedCheckCountsAsNotCorrect_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("answerWritten");
+        QTest::newRow("answer left, No") << Answer::No << false;
+        QTest::newRow("answer written before failing, No") << Answer::No << true;
+        QTest::newRow("answer written before failing, Cancel") << Answer::Cancel << true;
+    }
     void failedCheckCountsAsNotCorrect()
     {
+        QFETCH(Answer, answer);
+        QFETCH(bool, answerWritten);
         Rig rig;
         rig.automation->fail(Step::CheckSpelling, kServerError);
+        rig.automation->answerWrittenOnFailure = answerWritten;
+        rig.question->answers = {answer};
         auto engine = rig.connect();
         QVERIFY(!engine->isCorrect(u"hello"));
         QCOMPARE(rig.captions(), QStringList{kHrCheck});
