@@ -1,6 +1,5 @@
 #include "engine/word/WordSpellEngine.h"
 
-#include "engine/word/AutomationError.h"
 #include "engine/word/WordArguments.h"
 
 #include <stdexcept>
@@ -10,6 +9,13 @@ namespace lexidot::word {
 namespace {
 
 constexpr std::int32_t kWindowStateMinimize = 2;
+
+// The server's application object could not be created: no call was made, so nothing was reported.
+class ServerNotCreated : public std::runtime_error
+{
+public:
+    ServerNotCreated() : std::runtime_error("the word processor's application object cannot be created") {}
+};
 
 // The connect cannot go on once the user has chosen to continue past a missing application or
 // documents collection; this ends it as a failed connect.
@@ -54,7 +60,7 @@ void WordSpellEngine::connectApplication()
     Ref<AutomationObject> server;
     const HResult created = m_automation->createApplicationObject(server);
     if (failed(created) || !server)
-        throw AutomationError("the word processor's application object cannot be created", created, __FILE__);
+        throw ServerNotCreated();
     LEXIDOT_HRCHECK(m_guard, m_automation->queryApplication(*server, m_application));
 }
 
