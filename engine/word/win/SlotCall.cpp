@@ -70,8 +70,25 @@ void SlotCall::byReference(const AutomationValue& value)
 
 HRESULT SlotCall::call(IUnknown* object)
 {
+    passOmittedExtras();
+    return invoke(object);
+}
+
+HRESULT SlotCall::callFor(IUnknown* object, VARTYPE type, void* result)
+{
+    passOmittedExtras();
+    V_BYREF(&next(type | VT_BYREF)) = result;
+    return invoke(object);
+}
+
+void SlotCall::passOmittedExtras()
+{
     for (UINT i = 0; i < m_slot.optionalExtras; ++i)
         byReference(AutomationValue::omitted());
+}
+
+HRESULT SlotCall::invoke(IUnknown* object)
+{
     std::vector<VARTYPE> types;
     std::vector<VARIANTARG*> pointers;
     for (auto& argument : m_arguments) {
@@ -82,15 +99,6 @@ HRESULT SlotCall::call(IUnknown* object)
     const HRESULT called = DispCallFunc(object, m_slot.offset, CC_STDCALL, VT_ERROR,
                                         static_cast<UINT>(pointers.size()), types.data(), pointers.data(), &status);
     return FAILED(called) ? called : V_ERROR(&status);
-}
-
-HRESULT SlotCall::callFor(IUnknown* object, VARTYPE type, void* result)
-{
-    for (UINT i = 0; i < m_slot.optionalExtras; ++i)
-        byReference(AutomationValue::omitted());
-    m_slot.optionalExtras = 0;
-    V_BYREF(&next(type | VT_BYREF)) = result;
-    return call(object);
 }
 
 } // namespace lexidot::word::win

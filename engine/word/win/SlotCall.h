@@ -34,6 +34,9 @@ public:
 
 private:
     VARIANTARG& next(VARTYPE type);
+    // The optional parameters the server declares after ours, passed as omitted; before any result.
+    void passOmittedExtras();
+    HRESULT invoke(IUnknown* object);
 
     Slot m_slot;
     std::deque<VARIANTARG> m_arguments; // what DispCallFunc passes, in order
