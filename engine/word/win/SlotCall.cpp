@@ -58,8 +58,10 @@ void SlotCall::boolean(VARIANT_BOOL value)
 
 void SlotCall::string(const std::u16string& text)
 {
-    V_BSTR(&next(VT_BSTR)) = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.data()),
-                                               static_cast<UINT>(text.size()));
+    BSTR copy = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.data()), static_cast<UINT>(text.size()));
+    if (!copy)
+        m_failure = E_OUTOFMEMORY; // a null string would reach the server as an empty word
+    V_BSTR(&next(VT_BSTR)) = copy;
 }
 
 void SlotCall::byReference(const AutomationValue& value)
@@ -89,6 +91,8 @@ void SlotCall::passOmittedExtras()
 
 HRESULT SlotCall::invoke(IUnknown* object)
 {
+    if (FAILED(m_failure))
+        return m_failure;
     std::vector<VARTYPE> types;
     std::vector<VARIANTARG*> pointers;
     for (auto& argument : m_arguments) {

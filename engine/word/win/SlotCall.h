@@ -27,7 +27,7 @@ public:
     /// Passes a pointer to a variant holding @p value.
     void byReference(const AutomationValue& value);
 
-    /// Calls the slot on @p object; the server's status.
+    /// Calls the slot on @p object; the server's status, or E_OUTOFMEMORY when an argument could not be made.
     HRESULT call(IUnknown* object);
     /// Calls the slot on @p object with a last, result parameter pointing at @p result of type @p type.
     HRESULT callFor(IUnknown* object, VARTYPE type, void* result);
@@ -39,6 +39,7 @@ private:
     HRESULT invoke(IUnknown* object);
 
     Slot m_slot;
+    HRESULT m_failure = S_OK; // set when an argument could not be made; the call is then not made
     std::deque<VARIANTARG> m_arguments; // what DispCallFunc passes, in order
     std::deque<VARIANT> m_values;       // the variants passed by reference
 };
