@@ -7,8 +7,13 @@
 
 #include <deque>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 using lexidot::word::win::ComRef;
+using lexidot::word::win::kApplicationInterface;
+using lexidot::word::win::kDocumentInterface;
+using lexidot::word::win::kDocumentsInterface;
 
 namespace fakeserver {
 
@@ -33,12 +38,17 @@ void keepValues(std::initializer_list<VARIANT*> values)
         g_record.lastValues.push_back(*value);
 }
 
-// ---- type information, built in memory --------------------------------------------------------------------
+// ---- type information, built in memory, then saved and loaded as a server's library is --------------------
+
+// {00020906-0000-0000-C000-000000000046}, the document class, which Documents.Add gives as its result type.
+constexpr CLSID kDocumentClass{0x00020906, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+constexpr GUID kLibrary{0x6c1f0c01, 0x7a3b, 0x4e54, {0x9a, 0x1d, 0x3e, 0x11, 0x5a, 0x6f, 0x20, 0x00}};
 
 class TypeBuilder
 {
 public:
-    enum Type { Application, Documents, Document, Suggestions, Suggestion, TypeCount };
+    enum Type { WindowStateValues, WindowState, Application, Documents, Document, DocumentClass, Suggestions,
+                Suggestion, TypeCount };
 
     struct Param
     {
@@ -46,11 +56,12 @@ public:
         USHORT flags;
     };
 
-    HRESULT start()
+    HRESULT start(const wchar_t* file)
     {
-        HRESULT status = CreateTypeLib2(SYS_WIN64, L"fakeserver.tlb", m_library.put());
+        HRESULT status = CreateTypeLib2(SYS_WIN64, file, m_library.put());
         if (FAILED(status))
             return status;
+        m_library->SetGuid(kLibrary);
         ComRef<ITypeLib> stdole;
         status = LoadTypeLib(L"stdole2.tlb", stdole.put());
         if (FAILED(status))
@@ -58,33 +69,20 @@ public:
         status = stdole->GetTypeInfoOfGuid(IID_IDispatch, m_dispatch.put());
         if (FAILED(status))
             return status;
-        const struct
-        {
-            const wchar_t* name;
-            const IID* iid;
-        } types[TypeCount] = {{L"_Application", &lexidot::word::win::kApplicationInterface},
-                              {L"Documents", &lexidot::word::win::kDocumentsInterface},
-                              {L"_Document", &lexidot::word::win::kDocumentInterface},
-                              {L"SpellingSuggestions", &kSuggestionsInterface},
-                              {L"SpellingSuggestion", &kSuggestionInterface}};
-        for (int i = 0; i < TypeCount; ++i) {
-            ICreateTypeInfo*& created = m_types[i];
-            status = m_library->CreateTypeInfo(const_cast<LPOLESTR>(types[i].name), TKIND_INTERFACE, &created);
+        for (const auto& [type, name, iid] : {std::tuple{Application, L"_Application", &kApplicationInterface},
+                                              std::tuple{Documents, L"Documents", &kDocumentsInterface},
+                                              std::tuple{Document, L"_Document", &kDocumentInterface},
+                                              std::tuple{Suggestions, L"SpellingSuggestions", &kSuggestionsInterface},
+                                              std::tuple{Suggestion, L"SpellingSuggestion", &kSuggestionInterface}}) {
+            status = dualInterface(type, name, *iid);
             if (FAILED(status))
                 return status;
-            HREFTYPE base = 0;
-            created->SetGuid(*types[i].iid);
-            created->SetTypeFlags(TYPEFLAG_FDUAL | TYPEFLAG_FOLEAUTOMATION);
-            created->AddRefTypeInfo(m_dispatch.get(), &base);
-            created->AddImplType(0, base);
         }
+        const HRESULT steps[] = {windowStateEnum(), windowStateAlias(), documentClass()};
+        for (HRESULT step : steps)
+            if (FAILED(step))
+                return step;
         return S_OK;
-    }
-    ~TypeBuilder()
-    {
-        for (ICreateTypeInfo* type : m_types)
-            if (type)
-                type->Release();
     }
 
     TYPEDESC* value(VARTYPE vt)
@@ -100,16 +98,16 @@ public:
         type.lptdesc = to;
         return &type;
     }
-    // A pointer to a pointer to @p target, as referenced from @p in.
-    TYPEDESC* object(Type in, Type target)
+    // @p target by name, as referenced from @p in.
+    TYPEDESC* named(Type in, Type target)
     {
-        ComRef<ITypeInfo> info;
-        m_types[target]->QueryInterface(IID_ITypeInfo, info.putVoid());
         TYPEDESC& named = m_descs.emplace_back();
         named.vt = VT_USERDEFINED;
-        m_types[in]->AddRefTypeInfo(info.get(), &named.hreftype);
-        return pointer(pointer(&named));
+        m_types[in]->AddRefTypeInfo(info(target).get(), &named.hreftype);
+        return &named;
     }
+    // A pointer to a pointer to @p target, as referenced from @p in.
+    TYPEDESC* object(Type in, Type target) { return pointer(pointer(named(in, target))); }
     Param in(TYPEDESC* type) { return {type, PARAMFLAG_FIN}; }
     Param optional(TYPEDESC* type) { return {type, PARAMFLAG_FIN | PARAMFLAG_FOPT}; }
     Param result(TYPEDESC* type) { return {type, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}; }
@@ -137,14 +135,72 @@ public:
         return m_types[type]->SetFuncAndParamNames(index, names, 1);
     }
 
+    // Lays the types out and saves the library to its file.
     HRESULT finish()
     {
-        for (ICreateTypeInfo* type : m_types) {
+        for (const auto& type : m_types) {
             const HRESULT status = type->LayOut();
             if (FAILED(status))
                 return status;
         }
-        return S_OK;
+        return m_library->SaveAllChanges();
+    }
+
+private:
+    // A dual interface as a server's library declares it: its function table follows IDispatch's. Once saved
+    // and loaded, the library gives it as a dispatch interface whose table half is reached through
+    // GetRefTypeOfImplType(-1).
+    HRESULT dualInterface(Type type, const wchar_t* name, const IID& iid)
+    {
+        const HRESULT status = create(type, name, TKIND_INTERFACE);
+        if (FAILED(status))
+            return status;
+        HREFTYPE base = 0;
+        m_types[type]->SetGuid(iid);
+        m_types[type]->SetTypeFlags(TYPEFLAG_FDUAL | TYPEFLAG_FOLEAUTOMATION);
+        m_types[type]->AddRefTypeInfo(m_dispatch.get(), &base);
+        return m_types[type]->AddImplType(0, base);
+    }
+    // The window states, an enumeration as servers declare it, reached through an alias of its own.
+    HRESULT windowStateEnum()
+    {
+        HRESULT status = create(WindowStateValues, L"tagWdWindowState", TKIND_ENUM);
+        const wchar_t* names[] = {L"wdWindowStateNormal", L"wdWindowStateMaximize", L"wdWindowStateMinimize"};
+        for (UINT i = 0; i < 3 && SUCCEEDED(status); ++i) {
+            VARIANT number{};
+            V_VT(&number) = VT_I4;
+            V_I4(&number) = static_cast<LONG>(i);
+            VARDESC constant{};
+            constant.memid = static_cast<MEMBERID>(0x40000000 + i);
+            constant.lpvarValue = &number;
+            constant.varkind = VAR_CONST;
+            constant.elemdescVar.tdesc.vt = VT_I4;
+            status = m_types[WindowStateValues]->AddVarDesc(i, &constant);
+            if (SUCCEEDED(status))
+                status = m_types[WindowStateValues]->SetVarName(i, const_cast<LPOLESTR>(names[i]));
+        }
+        return status;
+    }
+    HRESULT windowStateAlias()
+    {
+        const HRESULT status = create(WindowState, L"WdWindowState", TKIND_ALIAS);
+        return FAILED(status) ? status : m_types[WindowState]->SetTypeDescAlias(named(WindowState, WindowStateValues));
+    }
+    // The document class, whose default interface is _Document.
+    HRESULT documentClass()
+    {
+        HRESULT status = create(DocumentClass, L"Document", TKIND_COCLASS);
+        if (FAILED(status))
+            return status;
+        HREFTYPE implemented = 0;
+        m_types[DocumentClass]->SetGuid(kDocumentClass);
+        m_types[DocumentClass]->AddRefTypeInfo(info(Document).get(), &implemented);
+        status = m_types[DocumentClass]->AddImplType(0, implemented);
+        return FAILED(status) ? status : m_types[DocumentClass]->SetImplTypeFlags(0, IMPLTYPEFLAG_FDEFAULT);
+    }
+    HRESULT create(Type type, const wchar_t* name, TYPEKIND kind)
+    {
+        return m_library->CreateTypeInfo(const_cast<LPOLESTR>(name), kind, m_types[type].put());
     }
     ComRef<ITypeInfo> info(Type type)
     {
@@ -153,25 +209,26 @@ public:
         return result;
     }
 
-private:
     ComRef<ICreateTypeLib2> m_library;
     ComRef<ITypeInfo> m_dispatch;
-    ICreateTypeInfo* m_types[TypeCount] = {};
+    ComRef<ICreateTypeInfo> m_types[TypeCount];
     UINT m_counts[TypeCount] = {};
     std::deque<TYPEDESC> m_descs;
 };
 
+// The interfaces as the loaded library gives them, which is what the objects hand out.
 struct Types
 {
     ComRef<ITypeInfo> application, documents, document, suggestions, suggestion;
 };
 Types g_types;
+std::wstring g_libraryFile;
 
-HRESULT buildTypes(const Options& options)
+HRESULT buildTypes(const Options& options, const wchar_t* file)
 {
     using T = TypeBuilder;
     T b;
-    HRESULT status = b.start();
+    HRESULT status = b.start(file);
     if (FAILED(status))
         return status;
     auto* variantRef = b.pointer(b.value(VT_VARIANT));
@@ -195,11 +252,12 @@ HRESULT buildTypes(const Options& options)
         b.function(T::Application, L"GetSpellingSuggestions", INVOKE_FUNC, 5, suggest),
         b.function(T::Application, L"Documents", INVOKE_PROPERTYGET, 6,
                    {b.result(b.object(T::Application, T::Documents))}),
-        b.function(T::Application, L"WindowState", INVOKE_PROPERTYPUT, 7, {b.in(b.value(VT_I4))}),
+        b.function(T::Application, L"WindowState", INVOKE_PROPERTYPUT, 7,
+                   {b.in(b.named(T::Application, T::WindowState))}),
         b.function(T::Documents, L"Count", INVOKE_PROPERTYGET, 1, {b.result(b.pointer(b.value(VT_I4)))}),
         b.function(T::Documents, L"Add", INVOKE_FUNC, 2,
                    {b.optional(variantRef), b.optional(variantRef), b.optional(variantRef), b.optional(variantRef),
-                    b.result(b.object(T::Documents, T::Document))}),
+                    b.result(b.object(T::Documents, T::DocumentClass))}),
         b.function(T::Suggestions, L"Item", INVOKE_FUNC, 0,
                    {b.in(b.value(VT_I4)), b.result(b.object(T::Suggestions, T::Suggestion))}),
         b.function(T::Suggestions, L"Count", INVOKE_PROPERTYGET, 1, {b.result(b.pointer(b.value(VT_I4)))}),
@@ -208,15 +266,22 @@ HRESULT buildTypes(const Options& options)
     for (HRESULT step : steps)
         if (FAILED(step))
             return step;
-    status = b.finish();
-    if (FAILED(status))
-        return status;
-    g_types.application = b.info(T::Application);
-    g_types.documents = b.info(T::Documents);
-    g_types.document = b.info(T::Document);
-    g_types.suggestions = b.info(T::Suggestions);
-    g_types.suggestion = b.info(T::Suggestion);
-    return S_OK;
+    return b.finish();
+}
+
+HRESULT loadTypes(const wchar_t* file)
+{
+    ComRef<ITypeLib> library;
+    HRESULT status = LoadTypeLibEx(file, REGKIND_NONE, library.put());
+    for (const auto& [type, iid] : {std::pair{&g_types.application, &kApplicationInterface},
+                                    std::pair{&g_types.documents, &kDocumentsInterface},
+                                    std::pair{&g_types.document, &kDocumentInterface},
+                                    std::pair{&g_types.suggestions, &kSuggestionsInterface},
+                                    std::pair{&g_types.suggestion, &kSuggestionInterface}}) {
+        if (SUCCEEDED(status))
+            status = library->GetTypeInfoOfGuid(*iid, type->put());
+    }
+    return status;
 }
 
 // ---- the objects, in the same function-table order ---------------------------------------------------------
@@ -363,13 +428,13 @@ private:
 class DocumentObject final : public Dispatch<IDispatch>
 {
 public:
-    DocumentObject() : Dispatch(lexidot::word::win::kDocumentInterface, g_types.document.get(), L"Document") {}
+    DocumentObject() : Dispatch(kDocumentInterface, g_types.document.get(), L"Document") {}
 };
 
 class DocumentsObject final : public Dispatch<IDocumentsFake>
 {
 public:
-    DocumentsObject() : Dispatch(lexidot::word::win::kDocumentsInterface, g_types.documents.get(), L"Documents") {}
+    DocumentsObject() : Dispatch(kDocumentsInterface, g_types.documents.get(), L"Documents") {}
     HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override
     {
         log(L"Documents.Count");
@@ -389,7 +454,7 @@ class ApplicationObject final : public Dispatch<IApplicationFake>
 {
 public:
     ApplicationObject()
-        : Dispatch(lexidot::word::win::kApplicationInterface, g_types.application.get(), L"Application")
+        : Dispatch(kApplicationInterface, g_types.application.get(), L"Application")
     {
     }
     HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override
@@ -493,8 +558,14 @@ Record& record()
 
 bool registerServer(const Options& options)
 {
+    // A file of its own each time, so that no loaded copy of an earlier library is handed back.
+    wchar_t folder[MAX_PATH];
+    wchar_t file[MAX_PATH];
+    if (!GetTempPathW(MAX_PATH, folder) || !GetTempFileNameW(folder, L"lxd", 0, file))
+        return false;
+    g_libraryFile = file;
     g_types = Types{};
-    if (FAILED(buildTypes(options)))
+    if (FAILED(buildTypes(options, file)) || FAILED(loadTypes(file)))
         return false;
     return SUCCEEDED(CoRegisterClassObject(lexidot::word::win::kWordApplicationClass, &g_factory,
                                            CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE,
@@ -505,6 +576,7 @@ void unregisterServer()
 {
     CoRevokeClassObject(g_cookie);
     g_types = Types{};
+    DeleteFileW(g_libraryFile.c_str());
 }
 
 } // namespace fakeserver

@@ -2,7 +2,9 @@
 // fake server: the connect and release calls in order, the exact argument
 // values as they arrive through the function tables, the suggestion list, a
 // failed call's report, a function table that does not fit, and that every
-// object the server handed out is released. Exit code 0 when all pass.
+// object the server handed out is released. The fake's library is shaped as a
+// server's: dual dispatch interfaces, a class as Documents.Add's result and an
+// alias of an enumeration as WindowState's parameter. Exit code 0 when all pass.
 
 #include "FakeWordServer.h"
 
@@ -10,10 +12,13 @@
 #include "engine/word/Question.h"
 #include "engine/word/WordEngine.h"
 #include "engine/word/win/ComAutomation.h"
+#include "engine/word/win/ComRef.h"
+#include "engine/word/win/WordIdentities.h"
 
 #include "Expect.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,7 +72,13 @@ void checkEngine(const std::shared_ptr<win::ComAutomation>& automation)
     auto& record = fakeserver::record();
     record = {};
     auto question = std::make_shared<RecordingQuestion>();
-    auto engine = connectWordEngine(automation, question);
+    std::unique_ptr<lexidot::SpellEngine> engine;
+    try {
+        engine = connectWordEngine(automation, question);
+    } catch (const lexidot::EngineConnectError&) {
+        expect(false, "the engine connects to the fake server");
+        return;
+    }
     expect(callsAre({L"create Application object", L"put WindowState 2", L"put Visible false", L"get Documents",
                      L"Documents.Add", L"release Documents"}),
            "connect: minimized, then hidden, then one document added");
@@ -107,6 +118,41 @@ void checkEngine(const std::shared_ptr<win::ComAutomation>& automation)
     expect(record.lateBoundCalls == 0, "nothing called by name");
 }
 
+// The fake's library must look as a real server's does, or the engine's reading of it goes untested: the
+// application interface as a dual dispatch interface, a class and an alias among the types.
+void checkServerTypes()
+{
+    using lexidot::word::win::ComRef;
+    ComRef<IDispatch> application;
+    ComRef<ITypeInfo> given;
+    ComRef<ITypeLib> library;
+    UINT index = 0;
+    const bool described =
+        SUCCEEDED(CoCreateInstance(win::kWordApplicationClass, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+                                   IID_IDispatch, application.putVoid()))
+        && SUCCEEDED(application->GetTypeInfo(0, LOCALE_USER_DEFAULT, given.put()))
+        && SUCCEEDED(given->GetContainingTypeLib(library.put(), &index));
+    expect(described, "the fake server describes its application object");
+    if (!described)
+        return;
+    bool dual = false;
+    bool hasClass = false;
+    bool hasAlias = false;
+    for (UINT i = 0; i < library->GetTypeInfoCount(); ++i) {
+        ComRef<ITypeInfo> type;
+        TYPEATTR* attr = nullptr;
+        if (FAILED(library->GetTypeInfo(i, type.put())) || FAILED(type->GetTypeAttr(&attr)))
+            continue;
+        if (IsEqualGUID(attr->guid, win::kApplicationInterface))
+            dual = attr->typekind == TKIND_DISPATCH && (attr->wTypeFlags & TYPEFLAG_FDUAL);
+        hasClass = hasClass || attr->typekind == TKIND_COCLASS;
+        hasAlias = hasAlias || attr->typekind == TKIND_ALIAS;
+        type->ReleaseTypeAttr(attr);
+    }
+    expect(dual, "the fake's application interface is a dual dispatch interface");
+    expect(hasClass && hasAlias, "the fake's library has a class and an alias");
+}
+
 void checkMismatchedTable(const std::shared_ptr<win::ComAutomation>& automation)
 {
     auto& record = fakeserver::record();
@@ -135,6 +181,7 @@ int main()
         std::printf("FAIL: the fake server cannot be registered\n");
         return 1;
     }
+    checkServerTypes();
     checkEngine(automation);
     fakeserver::unregisterServer();
 
