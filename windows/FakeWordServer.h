@@ -8,7 +8,9 @@
 // An in-process stand-in for the word processor's automation server, for the
 // Windows layer test. Its type information is built in memory, in a function-
 // table order of its own (with members the engine never calls in between), so
-// the engine can only reach it by reading that information. Its IDispatch
+// the engine can only reach it by reading that information; it is saved to a
+// temporary file and loaded back, so that it reads as a server's library does
+// (dual dispatch interfaces, a document class, an alias). Its IDispatch
 // refuses calls by name. Registered for the word processor's class identity
 // in this process only.
 namespace fakeserver {
