@@ -17,11 +17,6 @@ void HintSwitch::setOn(bool on)
     m_on = on;
 }
 
-bool HintSwitch::isOn() const
-{
-    return m_on;
-}
-
 bool HintSwitch::eventFilter(QObject* watched, QEvent* event)
 {
     // Swallowing the request also keeps it from reaching the parent, which

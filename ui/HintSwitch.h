@@ -17,7 +17,6 @@ public:
     HintSwitch(QWidget* control, bool on);
 
     void setOn(bool on);
-    bool isOn() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

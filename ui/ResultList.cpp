@@ -60,11 +60,20 @@ void ResultList::mouseReleaseEvent(QMouseEvent* event)
         emit rowClicked();
 }
 
+// As in a native list box, the second press selects the row under it and
+// counts as a click before the double-click, so a double-click that crosses
+// a row boundary acts on the row it ends on.
 void ResultList::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton)
-        emit listDoubleClicked();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QModelIndex under = indexAt(event->position().toPoint());
+    if (under.isValid() && under.row() != selectedRow()) {
+        setCurrentRow(under.row());
+        emit rowClicked();
+    }
+    emit listDoubleClicked();
 }
 
 void ResultList::keyPressEvent(QKeyEvent* event)

@@ -45,11 +45,12 @@ bool isMessage(const QString& row)
     return row == correctMessage() || row == noSuggestionsMessage() || row == copiedMessage();
 }
 
-// Only the clipboard's plain text counts: pictures and files are no text.
+// Only the clipboard's plain text counts: pictures and files are no text
+// (QMimeData::hasText() would count a list of files as text).
 bool clipboardHoldsText()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasText();
+    return data && data->hasFormat(QStringLiteral("text/plain"));
 }
 
 QString clipboardText()
@@ -239,14 +240,26 @@ void TForm1::Timer1Timer()
     try {
         m_engine = m_engineFactory();
     } catch (const lexidot::EngineConnectError& error) {
-        m_boxes.warning(QString::fromStdString(error.caption()), QString::fromUtf8(error.what()));
-        emit terminateRequested();
+        endForFailedConnect(QString::fromStdString(error.caption()), QString::fromUtf8(error.what()));
+        return;
+    } catch (const std::exception& error) {
+        // Any other failure to start the engine ends the program just the same.
+        endForFailedConnect(tr("Spelling Engine Error"),
+                            tr("Cannot start the spelling engine: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     m_ui->Label1->setText(tr("Type/Paste word then hit Enter"));
     m_ui->Edit1->setEnabled(true);
     m_ui->Edit1->setFocus(Qt::OtherFocusReason);
+    // Any focus but a click selects the input's text, also a word pasted before the engine was ready.
+    m_ui->Edit1->selectAll();
     m_editHint->setOn(true);
+}
+
+void TForm1::endForFailedConnect(const QString& caption, const QString& text)
+{
+    m_boxes.warning(caption, text);
+    emit terminateRequested();
 }
 
 void TForm1::FormClose()

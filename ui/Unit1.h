@@ -72,6 +72,7 @@ private:
     void hideList();
     void focusFirstControl();
     void setInputText(QStringView text);
+    void endForFailedConnect(const QString& caption, const QString& text);
 
     std::unique_ptr<Ui::TForm1> m_ui;
     lexidot::SpellEngineFactory m_engineFactory;

@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +31,14 @@ QClipboard* clipboard()
 QString clipboardText()
 {
     return clipboard()->text();
+}
+
+// What a file manager copies: a list of files, no text.
+void setFilesOnClipboard()
+{
+    auto* files = new QMimeData;
+    files->setUrls({QUrl::fromLocalFile(u"/tmp/notes.txt"_s)});
+    clipboard()->setMimeData(files);
 }
 
 // The fake engine does not trim, so the word with its space is listed too.
@@ -103,6 +113,7 @@ private slots:
     void copyAddsTheSpaceSuffix();
     void doubleClickCopiesTheWordBack();
     void doubleClickOnTheTextAlreadyThereKeepsTheRows();
+    void doubleClickAcrossRowsCopiesTheRowItEndsOn();
     void messageRowsAreNeverCopied_data();
     void messageRowsAreNeverCopied();
     void copyKeysInTheList_data();
@@ -186,23 +197,26 @@ void TestClipboardExchange::pasteCheckTakesTheFirstWord()
 
 void TestClipboardExchange::pasteWithoutTextChangesNothing_data()
 {
-    QTest::addColumn<bool>("image");
+    QTest::addColumn<QString>("content");
 
-    QTest::newRow("empty clipboard") << false;
-    QTest::newRow("only a picture") << true;
+    QTest::newRow("empty clipboard") << QString();
+    QTest::newRow("only a picture") << u"picture"_s;
+    QTest::newRow("only files") << u"files"_s;
 }
 
 void TestClipboardExchange::pasteWithoutTextChangesNothing()
 {
-    QFETCH(bool, image);
+    QFETCH(QString, content);
 
     ReadyWindow window;
     QVERIFY(window.showAndConnect());
     window.check(u"helo"_s);
-    if (image) {
+    if (content == u"picture"_s) {
         QImage picture(8, 8, QImage::Format_RGB32);
         picture.fill(Qt::red);
         clipboard()->setImage(picture);
+    } else if (content == u"files"_s) {
+        setFilesOnClipboard();
     }
     const QStringList rows = window.rows();
 
@@ -243,9 +257,15 @@ void TestClipboardExchange::pasteBeforeTheEngineConnectsAsksNothing()
 
     window.press(Qt::Key_V, Qt::ControlModifier);
 
+    // The word is taken, but nothing is asked and no result shows until the engine is there.
     QCOMPARE(window.factoryCalls, 0);
-    QVERIFY(window.log->checked.empty());
+    QCOMPARE(window.Edit1()->text(), u"teh "_s);
+    QVERIFY(window.ListBox1()->isHidden());
     QVERIFY(QTest::qWaitFor([&] { return window.Edit1()->isEnabled(); }));
+    QVERIFY(window.log->checked.empty());
+    QCOMPARE(window.Edit1()->selectedText(), u"teh "_s);
+    window.press(Qt::Key_Return);
+    QCOMPARE(window.checkedWords(), QStringList{u"teh "_s});
 }
 
 void TestClipboardExchange::copyAddsTheSpaceSuffix_data()
@@ -329,6 +349,33 @@ void TestClipboardExchange::doubleClickCopiesTheWordBack()
     QCOMPARE(window.checkedWords().size(), 3);
     QCOMPARE(window.Label1()->text(), CopiedStatus);
     QVERIFY(window.ListBox1()->isVisible());
+}
+
+void TestClipboardExchange::doubleClickAcrossRowsCopiesTheRowItEndsOn()
+{
+    ReadyWindow window;
+    QVERIFY(window.showAndConnect());
+    window.check(u"helo"_s);
+    QCOMPARE(window.rows(), (QStringList{u"hello"_s, u"help"_s}));
+    // Two presses a few pixels apart, either side of the rows' boundary, as the list receives them.
+    QWidget* viewport = window.ListBox1()->viewport();
+    const QRect firstRow = window.ListBox1()->visualItemRect(window.ListBox1()->item(0));
+    const QPoint onFirst(firstRow.center().x(), firstRow.bottom() - 1);
+    const QPoint onSecond(firstRow.center().x(), firstRow.bottom() + 2);
+    const auto send = [viewport](QEvent::Type type, QPoint at) {
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+
+    send(QEvent::MouseButtonPress, onFirst);
+    send(QEvent::MouseButtonRelease, onFirst);
+    send(QEvent::MouseButtonDblClick, onSecond);
+    send(QEvent::MouseButtonRelease, onSecond);
+
+    QCOMPARE(clipboardText(), u"help"_s);
+    QCOMPARE(window.Edit1()->text(), u"help"_s);
+    QCOMPARE(window.Label1()->text(), CopiedStatus);
 }
 
 void TestClipboardExchange::doubleClickOnTheTextAlreadyThereKeepsTheRows()
@@ -492,6 +539,11 @@ void TestClipboardExchange::rightPressInTheInputBoxRefreshesPaste()
     window.pressInInput(Qt::LeftButton);
     window.pressInInput(Qt::MiddleButton);
     QVERIFY(window.item("Paste1")->isEnabled());
+
+    // A list of files is no text either.
+    setFilesOnClipboard();
+    window.pressInInput(Qt::RightButton);
+    QVERIFY(!window.item("Paste1")->isEnabled());
 }
 
 void TestClipboardExchange::listHintShowsUntilTheFirstClick()

@@ -16,6 +16,9 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <functional>
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -34,17 +37,18 @@ QString hintShownOver(QWidget* control)
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
-// Counts the paint events of a control since it was built.
-struct PaintCounter : QObject
+// Records the text of a label at each of its paints.
+struct PaintedTexts : QObject
 {
-    explicit PaintCounter(QWidget* control) { control->installEventFilter(this); }
+    explicit PaintedTexts(QLabel* label) : label(label) { label->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint)
-            ++count;
+            texts.append(label->text());
         return false;
     }
-    int count = 0;
+    QLabel* label;
+    QStringList texts;
 };
 
 QColor colourOf(const QWidget* control, QPalette::ColorRole role)
@@ -84,6 +88,7 @@ private slots:
     void buildsInItsWaitingState();
     void buildsItsMenus();
     void connectsOnceShortlyAfterTheFirstShow();
+    void failedConnectShowsTheBoxAndAsksToEnd_data();
     void failedConnectShowsTheBoxAndAsksToEnd();
     void closingReleasesTheEngine();
     void closingBeforeTheTickConnectsNothing();
@@ -192,13 +197,13 @@ void TestUnit1::buildsItsMenus()
 void TestUnit1::connectsOnceShortlyAfterTheFirstShow()
 {
     Form1Harness harness;
-    PaintCounter paints(harness.Label1());
+    PaintedTexts painted(harness.Label1());
     QString statusWhileConnecting;
-    int paintsWhileConnecting = 0;
+    QStringList paintedWhileConnecting;
     bool inputEnabledWhileConnecting = true;
     harness.whileConnecting = [&] {
         statusWhileConnecting = harness.Label1()->text();
-        paintsWhileConnecting = paints.count;
+        paintedWhileConnecting = painted.texts;
         inputEnabledWhileConnecting = harness.Edit1()->isEnabled();
     };
 
@@ -212,7 +217,9 @@ void TestUnit1::connectsOnceShortlyAfterTheFirstShow()
     QVERIFY(QTest::qWaitFor([&] { return harness.factoryCalls == 1; }));
 
     QCOMPARE(statusWhileConnecting, u"Please Wait..."_s);
-    QVERIFY(paintsWhileConnecting > 0); // painted before the engine is asked, not after
+    // Painted before the engine is asked, not after.
+    QVERIFY(!paintedWhileConnecting.isEmpty());
+    QCOMPARE(paintedWhileConnecting.last(), u"Please Wait..."_s);
     QVERIFY(!inputEnabledWhileConnecting);
     QCOMPARE(harness.Label1()->text(), ReadyPrompt);
     QVERIFY(harness.Edit1()->isEnabled());
@@ -226,15 +233,35 @@ void TestUnit1::connectsOnceShortlyAfterTheFirstShow()
     QCOMPARE(harness.factoryCalls, 1);
 }
 
+void TestUnit1::failedConnectShowsTheBoxAndAsksToEnd_data()
+{
+    QTest::addColumn<std::function<void()>>("fail");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("the engine's own connect error")
+        << std::function<void()>([] {
+               throw lexidot::EngineConnectError("Spelling Engine Error",
+                                                 "Cannot locate a spelling dictionary for de_DE (Wörterbuch)");
+           })
+        << u"Spelling Engine Error"_s << u"Cannot locate a spelling dictionary for de_DE (Wörterbuch)"_s;
+    QTest::newRow("any other error")
+        << std::function<void()>([] { throw std::runtime_error("out of handles"); }) << u"Spelling Engine Error"_s
+        << u"Cannot start the spelling engine: out of handles"_s;
+}
+
 void TestUnit1::failedConnectShowsTheBoxAndAsksToEnd()
 {
+    QFETCH(std::function<void()>, fail);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
     RecordingMessageBoxes boxes;
     int attempts = 0;
     TForm1 form(
-        [&attempts]() -> std::unique_ptr<lexidot::SpellEngine> {
+        [&attempts, fail]() -> std::unique_ptr<lexidot::SpellEngine> {
             ++attempts;
-            throw lexidot::EngineConnectError("Spelling Engine Error",
-                                              "Cannot locate a spelling dictionary for de_DE (Wörterbuch)");
+            fail();
+            return nullptr;
         },
         boxes);
     QSignalSpy terminate(&form, &TForm1::terminateRequested);
@@ -253,8 +280,8 @@ void TestUnit1::failedConnectShowsTheBoxAndAsksToEnd()
 
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes.at(0).kind, u"warning"_s);
-    QCOMPARE(boxes.boxes.at(0).caption, u"Spelling Engine Error"_s);
-    QCOMPARE(boxes.boxes.at(0).text, u"Cannot locate a spelling dictionary for de_DE (Wörterbuch)"_s);
+    QCOMPARE(boxes.boxes.at(0).caption, caption);
+    QCOMPARE(boxes.boxes.at(0).text, text);
     QCOMPARE(statusWhileBoxOpen, u"Please Wait..."_s);
     QCOMPARE(terminateWhileBoxOpen, 0);
     QCOMPARE(terminate.count(), 1);
@@ -272,17 +299,19 @@ void TestUnit1::closingReleasesTheEngine()
     harness.type(u"teh"_s);
     harness.press(Qt::Key_Return);
     QVERIFY(harness.ListBox1()->isVisible());
-    QString statusAtRelease;
+    PaintedTexts painted(harness.Label1());
+    QStringList paintedAtRelease;
     bool listVisibleAtRelease = true;
     harness.log->onDestroy = [&] {
-        statusAtRelease = harness.Label1()->text();
+        paintedAtRelease = painted.texts;
         listVisibleAtRelease = harness.ListBox1()->isVisible();
     };
 
     harness.form->close();
 
     QCOMPARE(harness.log->destroyed, 1);
-    QCOMPARE(statusAtRelease, u"Lexidot is closing down..."_s);
+    QVERIFY(!paintedAtRelease.isEmpty());
+    QCOMPARE(paintedAtRelease.last(), u"Lexidot is closing down..."_s);
     QVERIFY(!listVisibleAtRelease);
     QCOMPARE(harness.Label1()->text(), u"Lexidot is closing down..."_s);
 }
