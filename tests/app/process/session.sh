@@ -17,15 +17,23 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start_xvfb() {
-    # -displayfd picks a free display and writes its number once it is ready.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-    PIDS+=($!)
-    for _ in $(seq 100); do
-        [ -s "$WORK/display" ] && break
-        sleep 0.1
+    # -displayfd picks a free display and writes its number once it is ready;
+    # a server that lost a race for its display is started again.
+    for attempt in 1 2 3; do
+        : >"$WORK/display"
+        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+        PIDS+=($!)
+        for _ in $(seq 100); do
+            [ -s "$WORK/display" ] && break
+            sleep 0.1
+        done
+        if [ -s "$WORK/display" ]; then
+            export DISPLAY=":$(head -n 1 "$WORK/display")"
+            xdpyinfo >/dev/null 2>&1 && return 0
+        fi
+        kill "${PIDS[-1]}" 2>/dev/null || true
     done
-    [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-    export DISPLAY=":$(head -n 1 "$WORK/display")"
+    fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
 }
 
 mkdir -p "$WORK/runtime" "$WORK/home"
