@@ -5,8 +5,25 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
+#include <cstdlib>
 #include <exception>
 #include <memory>
+
+namespace {
+
+QtMessageHandler qtDefaultMessageHandler = nullptr;
+
+// Qt ends the process with abort() on a fatal error of its own, such as no
+// display to connect to. The message still goes out as usual, but the program
+// ends with code 0 like on every other path.
+void exitWithZeroOnFatalErrors(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    qtDefaultMessageHandler(type, context, message);
+    if (type == QtFatalMsg)
+        std::_Exit(0);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -21,6 +38,7 @@ int main(int argc, char* argv[])
     char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int qtArgc = 1;
 
+    qtDefaultMessageHandler = qInstallMessageHandler(exitWithZeroOnFatalErrors);
     QtMessageBoxes boxes;
     LexidotApplication app(qtArgc, qtArgv, boxes);
     try {
