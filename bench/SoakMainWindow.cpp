@@ -6,7 +6,7 @@
 // changed only through Copy (the menu item or Ctrl+C) or a double-click, and
 // then to the text they copy. Prints the resident memory after 1,000 actions
 // and at the end, and how much of the growth libaspell alone makes from the
-// same suggestion searches.
+// same suggestion searches (and every 10,000 actions on a longer run).
 //
 // Usage: bench_soak_main_window [--actions N] [--seed N]
 // (the seed may also come from LEXIDOT_SOAK_SEED). Ends with code 1 at the
@@ -78,7 +78,8 @@ class RecordingEngine : public lexidot::SpellEngine
 {
 public:
     RecordingEngine(std::unique_ptr<lexidot::SpellEngine> engine, QIODevice& searches)
-        : m_engine(std::move(engine)), m_searches(&searches)
+        : m_engine(std::move(engine))
+        , m_searches(&searches)
     {
     }
     bool isCorrect(const std::u16string& word) override
@@ -179,8 +180,11 @@ class Soak
 {
 public:
     Soak(TForm1& form, TForm2& about, const Options& options)
-        : m_form(form), m_about(about), m_options(options), m_random(options.seed),
-          m_texts(m_random, QStringLiteral(LEXIDOT_MISSPELLINGS_FILE))
+        : m_form(form)
+        , m_about(about)
+        , m_options(options)
+        , m_random(options.seed)
+        , m_texts(m_random, QStringLiteral(LEXIDOT_MISSPELLINGS_FILE))
     {
     }
 
@@ -192,6 +196,8 @@ public:
                 return false;
             if (m_action == FirstMemoryFigureAt)
                 m_firstFigure = printMemory();
+            else if (m_action % 10'000 == 0 && m_action < m_options.actions)
+                printMemory();
         }
         m_action = m_options.actions;
         return true;
@@ -202,7 +208,8 @@ public:
         const QString state = displayState(WindowControls::of(m_form));
         if (state == QLatin1String(wanted))
             return true;
-        return fault(qPrintable(u"the window is not %1 but %2"_s.arg(QLatin1String(wanted), state.isEmpty() ? u"in no state"_s : state)));
+        return fault(qPrintable(
+            u"the window is not %1 but %2"_s.arg(QLatin1String(wanted), state.isEmpty() ? u"in no state"_s : state)));
     }
 
     MemoryFigure printMemory() const
@@ -404,7 +411,8 @@ private:
         if (!list()->isVisible() || list()->count() == 0)
             return;
         const int row = below(list()->count());
-        if (row >= 0 && !isMessageList({list()->item(row)->text()}) && list()->item(row)->text() != u"This Word Now In Clipboard"_s) {
+        if (row >= 0 && !isMessageList({list()->item(row)->text()})
+            && list()->item(row)->text() != u"This Word Now In Clipboard"_s) {
             m_expectedClipboard = list()->item(row)->text() + lexidot::spaceSuffix(input()->text());
             m_expectedState = u"Copied"_s;
         }
@@ -487,7 +495,8 @@ private:
         if (chosen == item(u"Copy1"_s)) {
             m_copied = true;
             if (chosen->isEnabled() && list()->selectedRow() >= 0)
-                m_expectedClipboard = list()->item(list()->selectedRow())->text() + lexidot::spaceSuffix(input()->text());
+                m_expectedClipboard
+                    = list()->item(list()->selectedRow())->text() + lexidot::spaceSuffix(input()->text());
         }
         chooseFromMenu(menu, chosen);
         // A greyed item keeps the menu open; the user then closes it.
@@ -584,9 +593,8 @@ int main(int argc, char* argv[])
     if (!searches.open())
         return 1;
     PrintedBoxes boxes;
-    auto factory = [&searches] {
-        return std::make_unique<RecordingEngine>(lexidot::connectAspellEngine("en_US"), searches);
-    };
+    auto factory
+        = [&searches] { return std::make_unique<RecordingEngine>(lexidot::connectAspellEngine("en_US"), searches); };
     TForm1 form(factory, boxes);
     auto* about = new TForm2(form.VersionText, &form);
     form.setAboutWindow(about);
@@ -620,8 +628,8 @@ int main(int argc, char* argv[])
     std::printf("\n");
 
     const long growthKb = last.residentKb - soak.firstFigure().residentKb;
-    std::printf("resident memory growth from action %d to the end: %+.2f MB (%s 2 MB)\n", FirstMemoryFigureAt, growthKb / 1024.0,
-                growthKb < 2048 ? "under" : "NOT under");
+    std::printf("resident memory growth from action %d to the end: %+.2f MB (%s 2 MB)\n", FirstMemoryFigureAt,
+                growthKb / 1024.0, growthKb < 2048 ? "under" : "NOT under");
     form.close();
     if (!soak.expectState("Closing"))
         return 1;

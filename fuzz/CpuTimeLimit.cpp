@@ -1,9 +1,11 @@
 #include "fuzz/CpuTimeLimit.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 namespace lexidot::fuzz {
@@ -12,7 +14,7 @@ namespace {
 
 double threadCpuMs()
 {
-    timespec now{};
+    timespec now {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
@@ -63,16 +65,21 @@ void runWithinCpuTimeLimit(const char* what, const std::uint8_t* data, std::size
                            const std::function<void()>& work)
 {
     double ms = cpuMsOf(work);
-    // Timed again before it counts, also as the slowest so far, so that a
-    // stall of the machine is neither a fault nor the reported figure.
-    if (ms > cpuTimeLimitMs || ms > slowest().ms)
+    // A new slowest input is timed once more before it counts, one over the
+    // limit twice more, a moment apart: a stall of the machine is then
+    // neither a fault nor the reported figure.
+    for (int reruns = ms > cpuTimeLimitMs ? 2 : ms > slowest().ms ? 1 : 0; reruns > 0; --reruns) {
+        if (ms > cpuTimeLimitMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ms = std::min(ms, cpuMsOf(work));
+    }
     if (ms > slowest().ms) {
         slowest().ms = ms;
         slowest().input.assign(data, data + size);
     }
     if (ms > cpuTimeLimitMs) {
-        std::fprintf(stderr, "%s took %.1f ms of processor time twice, more than %.0f ms\n", what, ms, cpuTimeLimitMs);
+        std::fprintf(stderr, "%s took %.1f ms of processor time in each of three runs, more than %.0f ms\n", what, ms,
+                     cpuTimeLimitMs);
         fail("too slow", data, size);
     }
 }

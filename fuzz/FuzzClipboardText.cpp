@@ -52,7 +52,8 @@ void checkPastedWord(QStringView text)
     const QStringView word = lexidot::pastedWord(text);
     const qsizetype start = leadingBlanks(text);
     const bool spaceAfterBlanks = text.sliced(start).contains(u' ');
-    require(word.isEmpty() != spaceAfterBlanks, "pastedWord: empty when a space follows the blanks, or not empty without one");
+    require(word.isEmpty() != spaceAfterBlanks,
+            "pastedWord: empty when a space follows the blanks, or not empty without one");
     if (word.isEmpty())
         return;
     require(word.data() == text.data() + start, "pastedWord: does not start right after the leading blanks");
@@ -63,7 +64,8 @@ void checkPastedWord(QStringView text)
 void checkSpaceSuffix(QStringView text)
 {
     const QString suffix = lexidot::spaceSuffix(text);
-    require(suffix == (text.contains(u' ') ? QStringLiteral(" ") : QString()), "spaceSuffix: not \" \" exactly when a space is held");
+    require(suffix == (text.contains(u' ') ? QStringLiteral(" ") : QString()),
+            "spaceSuffix: not \" \" exactly when a space is held");
 }
 
 // What the input box holds after Paste+Check of @p clipboard.
@@ -76,7 +78,8 @@ void checkInputText(const QString& clipboard)
     require(cut.startsWith(input) || cut.sliced(leadingBlanks(cut)).startsWith(input),
             "Paste+Check: the input is no part of the clipboard text");
     if (!word.isEmpty())
-        require(lexidot::spaceSuffix(input) == QStringLiteral(" "), "Paste+Check: a word from running text lost its space");
+        require(lexidot::spaceSuffix(input) == QStringLiteral(" "),
+                "Paste+Check: a word from running text lost its space");
     checkSpaceSuffix(input);
 }
 
