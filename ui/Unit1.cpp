@@ -8,6 +8,7 @@
 #include "ui/HintSwitch.h"
 #include "ui/ListHeights.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ScreenCentring.h"
 #include "ui/Unit2.h"
 
 #include <QClipboard>
@@ -108,6 +109,7 @@ void TForm1::finishForm()
     m_editHint = new lexidot::HintSwitch(m_ui->Edit1, true);
     m_listHint = new lexidot::HintSwitch(m_ui->ListBox1, true);
     m_ui->Edit1->installEventFilter(this);
+    m_centring = new lexidot::ScreenCentring(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -182,7 +184,7 @@ void TForm1::showEvent(QShowEvent* event)
     if (m_shownBefore)
         return;
     m_shownBefore = true;
-    centreOnScreen();
+    m_centring->centre();
     FormShow();
 }
 
@@ -190,11 +192,6 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     FormClose();
     QWidget::closeEvent(event);
-}
-
-void TForm1::centreOnScreen()
-{
-    move(screen()->geometry().center() - rect().center());
 }
 
 // A focused control that is hidden leaves the focus with the window itself, not with another control.

@@ -18,6 +18,7 @@ class TForm1;
 namespace lexidot {
 class AutoSizer;
 class HintSwitch;
+class ScreenCentring;
 } // namespace lexidot
 
 // The main window: a narrow strip that stays on top of all other windows,
@@ -68,7 +69,6 @@ private slots:
 private:
     void finishForm();
     void buildMenus();
-    void centreOnScreen();
     void hideList();
     void focusFirstControl();
     void setInputText(QStringView text);
@@ -85,5 +85,6 @@ private:
     lexidot::HintSwitch* m_editHint = nullptr;
     lexidot::HintSwitch* m_listHint = nullptr;
     lexidot::AutoSizer* m_autoSizer = nullptr;
+    lexidot::ScreenCentring* m_centring = nullptr;
     bool m_shownBefore = false;
 };
