@@ -10,7 +10,7 @@ weston --backend=headless-backend.so --xwayland --socket=lexidot-wayland --idle-
     --log="$WORK/weston.log" >/dev/null 2>&1 &
 PIDS+=($!)
 for _ in $(seq 100); do
-    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WORK/weston.log" 2>/dev/null | tail -n 1)
+    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WORK/weston.log" 2>/dev/null | tail -n 1) || true
     [ -n "$display" ] && [ -S "$XDG_RUNTIME_DIR/lexidot-wayland" ] && break
     sleep 0.1
 done
