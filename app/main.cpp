@@ -5,6 +5,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -31,6 +32,10 @@ int main(int argc, char* argv[])
     SingleInstanceGuard guard;
     if (guard.state() == SingleInstanceGuard::State::HeldElsewhere)
         return 0;
+#ifndef _WIN32
+    if (guard.state() == SingleInstanceGuard::State::Unavailable)
+        std::fprintf(stderr, "lexidot: running without the single-instance lock: %s\n", guard.problem().c_str());
+#endif
 
     // Qt gets only the program name, so that options such as -platform or
     // -style on the command line have no effect.
