@@ -343,6 +343,11 @@ void TForm1::Paste1Click()
     setInputText(lexidot::pastedWord(text));
     if (m_ui->Edit1->text().isEmpty())
         setInputText(text);
+    // An empty or blank box has no word to ask about; an answer beside it would claim one.
+    if (lexidot::isBlankText(m_ui->Edit1->text())) {
+        hideList();
+        return;
+    }
     CheckWord();
 }
 
