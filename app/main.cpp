@@ -53,6 +53,7 @@ int main(int argc, char* argv[])
         Form1->setAboutWindow(Form2);
         QObject::connect(Form1.get(), &TForm1::terminateRequested, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
+        QObject::connect(Form1.get(), &TForm1::handlerFailed, &app, &LexidotApplication::showException);
         Form1->show();
         app.exec();
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include "ui/AutoSizer.h"
 #include "ui/ClipboardText.h"
 #include "ui/ContextMenus.h"
+#include "ui/HandlerEdge.h"
 #include "ui/HintDelayStyle.h"
 #include "ui/HintSwitch.h"
 #include "ui/ListHeights.h"
@@ -114,14 +115,27 @@ void TForm1::finishForm()
     Timer1->setInterval(ConnectDelayMs);
     Timer1->setSingleShot(true);
 
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, atHandlerEdge(&TForm1::Timer1Timer));
+    // Runs nested inside the handlers that change the input's text, as part of them.
     connect(m_ui->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
-    connect(m_ui->SpellCheck1, &QAction::triggered, this, &TForm1::SpellCheck1Click);
-    connect(m_ui->AboutHelp1, &QAction::triggered, this, &TForm1::AboutHelp1Click);
-    connect(m_ui->Paste1, &QAction::triggered, this, &TForm1::Paste1Click);
-    connect(m_ui->Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
-    connect(m_ui->ListBox1, &lexidot::ResultList::rowClicked, this, &TForm1::ListBox1Click);
-    connect(m_ui->ListBox1, &lexidot::ResultList::listDoubleClicked, this, &TForm1::ListBox1DblClick);
+    connect(m_ui->SpellCheck1, &QAction::triggered, this, atHandlerEdge(&TForm1::SpellCheck1Click));
+    connect(m_ui->AboutHelp1, &QAction::triggered, this, atHandlerEdge(&TForm1::AboutHelp1Click));
+    connect(m_ui->Paste1, &QAction::triggered, this, atHandlerEdge(&TForm1::Paste1Click));
+    connect(m_ui->Copy1, &QAction::triggered, this, atHandlerEdge(&TForm1::Copy1Click));
+    connect(m_ui->ListBox1, &lexidot::ResultList::rowClicked, this, atHandlerEdge(&TForm1::ListBox1Click));
+    connect(m_ui->ListBox1, &lexidot::ResultList::listDoubleClicked, this, atHandlerEdge(&TForm1::ListBox1DblClick));
+}
+
+// The handler as Qt calls it: what it throws, the engine's failures above
+// all, stops at this edge and goes to handlerFailed() instead of into Qt.
+void TForm1::runAtHandlerEdge(const std::function<void()>& handler)
+{
+    lexidot::runHandler(handler, [this](const QString& message) { emit handlerFailed(message); });
+}
+
+std::function<void()> TForm1::atHandlerEdge(void (TForm1::*handler)())
+{
+    return [this, handler] { runAtHandlerEdge([this, handler] { (this->*handler)(); }); };
 }
 
 void TForm1::buildMenus()
@@ -161,7 +175,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         // Handled before the press reaches the input box, and so before its context menu opens.
-        Edit1MouseDown(static_cast<QMouseEvent*>(event)->button());
+        runAtHandlerEdge([this, event] { Edit1MouseDown(static_cast<QMouseEvent*>(event)->button()); });
         break;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);

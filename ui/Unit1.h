@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class MessageBoxes;
@@ -43,6 +44,9 @@ public:
 signals:
     /// The engine could not be connected and the program should end.
     void terminateRequested();
+    /// An event handler ended early with an exception that said @p message;
+    /// the application's exception display shows it.
+    void handlerFailed(const QString& message);
 
 protected:
     bool event(QEvent* event) override;
@@ -67,6 +71,8 @@ private slots:
 
 private:
     void finishForm();
+    void runAtHandlerEdge(const std::function<void()>& handler);
+    std::function<void()> atHandlerEdge(void (TForm1::*handler)());
     void buildMenus();
     void centreOnScreen();
     void hideList();
