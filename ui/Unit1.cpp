@@ -2,6 +2,7 @@
 #include "ui_Unit1.h"
 
 #include "ui/AutoSizer.h"
+#include "ui/ClipboardReader.h"
 #include "ui/ClipboardText.h"
 #include "ui/ContextMenus.h"
 #include "ui/HandlerEdge.h"
@@ -15,7 +16,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
@@ -46,19 +46,6 @@ bool isMessage(const QString& row)
     return row == correctMessage() || row == noSuggestionsMessage() || row == copiedMessage();
 }
 
-// Only the clipboard's plain text counts: pictures and files are no text
-// (QMimeData::hasText() would count a list of files as text).
-bool clipboardHoldsText()
-{
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasFormat(QStringLiteral("text/plain"));
-}
-
-QString clipboardText()
-{
-    return lexidot::textUpToNul(QGuiApplication::clipboard()->text());
-}
-
 void setClipboardText(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
@@ -73,6 +60,7 @@ TForm1::TForm1(lexidot::SpellEngineFactory engineFactory, MessageBoxes& boxes, Q
     , m_ui(std::make_unique<Ui::TForm1>())
     , m_engineFactory(std::move(engineFactory))
     , m_boxes(boxes)
+    , m_clipboard(lexidot::ClipboardReader::forPlatform())
 {
     m_ui->setupUi(this);
     finishForm();
@@ -351,9 +339,10 @@ void TForm1::AboutHelp1Click()
 
 void TForm1::Paste1Click()
 {
-    if (!clipboardHoldsText())
+    const std::optional<QString> clipboardText = m_clipboard->text();
+    if (!clipboardText)
         return;
-    const QString text = clipboardText();
+    const QString text = lexidot::textUpToNul(*clipboardText);
     setInputText(lexidot::pastedWord(text));
     if (m_ui->Edit1->text().isEmpty())
         setInputText(text);
@@ -393,7 +382,7 @@ void TForm1::ListBox1DblClick()
         return;
     const QString suffix = lexidot::spaceSuffix(m_ui->Edit1->text());
     setClipboardText(m_ui->ListBox1->item(row)->text() + suffix);
-    setInputText(clipboardText());
+    setInputText(lexidot::textUpToNul(m_clipboard->text().value_or(QString())));
     hideList();
     m_ui->Label1->setText(copiedMessage());
 }
@@ -402,5 +391,5 @@ void TForm1::Edit1MouseDown(Qt::MouseButton button)
 {
     if (button != Qt::RightButton)
         return;
-    m_ui->Paste1->setEnabled(clipboardHoldsText());
+    m_ui->Paste1->setEnabled(m_clipboard->holdsText());
 }

@@ -18,6 +18,7 @@ class TForm1;
 
 namespace lexidot {
 class AutoSizer;
+class ClipboardReader;
 class HintSwitch;
 } // namespace lexidot
 
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<Ui::TForm1> m_ui;
     lexidot::SpellEngineFactory m_engineFactory;
     MessageBoxes& m_boxes;
+    std::unique_ptr<lexidot::ClipboardReader> m_clipboard;
     std::unique_ptr<lexidot::SpellEngine> m_engine;
     TForm2* m_aboutWindow = nullptr;
     QMenu* PopupMenu1 = nullptr;

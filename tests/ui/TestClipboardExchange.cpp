@@ -122,6 +122,8 @@ private slots:
     void keyboardSelectionCountsAsAClick();
     void rightPressInTheListSelectsNothing();
     void rightPressInTheInputBoxRefreshesPaste();
+    void textInEitherPlainFormatIsText_data();
+    void textInEitherPlainFormatIsText();
     void listHintShowsUntilTheFirstClick();
 };
 
@@ -567,6 +569,34 @@ void TestClipboardExchange::rightPressInTheInputBoxRefreshesPaste()
     setFilesOnClipboard();
     window.pressInInput(Qt::RightButton);
     QVERIFY(!window.item("Paste1")->isEnabled());
+}
+
+void TestClipboardExchange::textInEitherPlainFormatIsText_data()
+{
+    QTest::addColumn<QString>("format");
+
+    QTest::newRow("text/plain") << u"text/plain"_s;
+    QTest::newRow("only UTF-8 text") << u"text/plain;charset=utf-8"_s;
+}
+
+// Some programs offer their text only in the UTF-8 form of plain text.
+void TestClipboardExchange::textInEitherPlainFormatIsText()
+{
+    QFETCH(QString, format);
+
+    ReadyWindow window;
+    QVERIFY(window.showAndConnect());
+    auto* data = new QMimeData;
+    data->setData(format, u"teh cat"_s.toUtf8());
+    clipboard()->setMimeData(data);
+
+    window.pressInInput(Qt::RightButton);
+    QVERIFY(window.item("Paste1")->isEnabled());
+    window.Edit1()->setFocus();
+    window.press(Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(window.Edit1()->text(), u"teh "_s);
+    QCOMPARE(window.checkedWords(), QStringList{u"teh "_s});
 }
 
 void TestClipboardExchange::listHintShowsUntilTheFirstClick()
