@@ -1,5 +1,6 @@
 #include "SoakDisplayState.h"
 
+#include "ui/ClipboardText.h"
 #include "ui/ResultList.h"
 #include "ui/Unit1.h"
 
@@ -102,7 +103,8 @@ QString displayState(const WindowControls& c)
         return isCheckResult(c) ? QStringLiteral("ResultShown") : QString();
     if (c.status == ReadyPrompt && c.input.isEmpty() && !c.copyEnabled)
         return QStringLiteral("ReadyEmpty");
-    if (c.status == ReadyPrompt && c.rows.isEmpty() && !c.copyEnabled)
+    // Paste+Check of a blank text the box already held only hides the list.
+    if (c.status == ReadyPrompt && (c.rows.isEmpty() || lexidot::isBlankText(c.input)) && !c.copyEnabled)
         return QStringLiteral("ReadyWithText");
     // A copy of the very text the input box held changes nothing in it, so
     // the list keeps its rows, hidden, and Copy1 its state.

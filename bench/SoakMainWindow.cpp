@@ -391,8 +391,15 @@ private:
         // What another program put there is where this action starts from.
         m_clipboardBefore = ClipboardContent::now();
         const QMimeData* data = clipboard->mimeData();
-        if (item(u"Paste1"_s)->isEnabled() && data && data->hasFormat(u"text/plain"_s))
-            m_expectedState = u"ResultShown"_s;
+        if (item(u"Paste1"_s)->isEnabled() && data && data->hasFormat(u"text/plain"_s)) {
+            // A blank word is not asked about: the list is hidden instead.
+            const QString text = lexidot::textUpToNul(data->text());
+            const QStringView word = lexidot::pastedWord(text);
+            const QString taken = (word.isEmpty() ? QStringView(text) : word).left(input()->maxLength()).toString();
+            m_expectedState = lexidot::isBlankText(taken) ? u"ReadyWithText"_s : u"ResultShown"_s;
+            if (taken.isEmpty())
+                m_expectedState = u"ReadyEmpty"_s;
+        }
         press(Qt::Key_V, Qt::ControlModifier);
     }
 

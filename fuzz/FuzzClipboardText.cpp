@@ -6,6 +6,7 @@
 //   starts after those blanks and ends at the first space after them;
 // - the text Paste+Check puts into the input box holds no NUL and is the
 //   pasted word or the whole text cut at its NUL;
+// - a text is blank exactly when it holds blanks (codes 1 to 32) only;
 // - the space suffix is " " exactly when the text holds a space, else "",
 //   so a word taken from running text always goes back with its space;
 // - no input takes more than 50 ms of processor time.
@@ -61,6 +62,12 @@ void checkPastedWord(QStringView text)
     require(word.indexOf(u' ') == word.size() - 1, "pastedWord: does not end at the first space");
 }
 
+void checkBlankText(QStringView text)
+{
+    require(lexidot::isBlankText(text) == (leadingBlanks(text) == text.size()),
+            "isBlankText: not true exactly for a text of blanks only");
+}
+
 void checkSpaceSuffix(QStringView text)
 {
     const QString suffix = lexidot::spaceSuffix(text);
@@ -77,9 +84,11 @@ void checkInputText(const QString& clipboard)
     require(!input.contains(QChar(0)), "Paste+Check: a NUL reaches the input box");
     require(cut.startsWith(input) || cut.sliced(leadingBlanks(cut)).startsWith(input),
             "Paste+Check: the input is no part of the clipboard text");
-    if (!word.isEmpty())
+    if (!word.isEmpty()) {
         require(lexidot::spaceSuffix(input) == QStringLiteral(" "),
                 "Paste+Check: a word from running text lost its space");
+        require(!lexidot::isBlankText(word), "Paste+Check: a word from running text counts as blank");
+    }
     checkSpaceSuffix(input);
 }
 
@@ -100,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkCutAtNul(text, lexidot::textUpToNul(text));
         checkPastedWord(text);
         checkSpaceSuffix(text);
+        checkBlankText(text);
         checkInputText(text);
     });
     return 0;
