@@ -45,6 +45,7 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <vector>
 
 using namespace lexidot::soak;
 using namespace Qt::StringLiterals;
@@ -123,14 +124,16 @@ long residentKb()
 
 struct MemoryFigure
 {
+    int actions = 0;
     long residentKb = 0;
     long heapKb = 0;
     long searches = 0;
     qsizetype clipboardChars = 0;
 
-    static MemoryFigure now()
+    static MemoryFigure after(int actions)
     {
-        return {::residentKb(), heapInUseKb(), RecordingEngine::searches, QGuiApplication::clipboard()->text().size()};
+        return {actions, ::residentKb(), heapInUseKb(), RecordingEngine::searches,
+                QGuiApplication::clipboard()->text().size()};
     }
 };
 
@@ -194,9 +197,7 @@ public:
         for (m_action = 1; m_action <= m_options.actions; ++m_action) {
             if (!step())
                 return false;
-            if (m_action == FirstMemoryFigureAt)
-                m_firstFigure = printMemory();
-            else if (m_action % 10'000 == 0 && m_action < m_options.actions)
+            if (m_action == FirstMemoryFigureAt || (m_action % 10'000 == 0 && m_action < m_options.actions))
                 printMemory();
         }
         m_action = m_options.actions;
@@ -212,9 +213,10 @@ public:
             u"the window is not %1 but %2"_s.arg(QLatin1String(wanted), state.isEmpty() ? u"in no state"_s : state)));
     }
 
-    MemoryFigure printMemory() const
+    MemoryFigure printMemory()
     {
-        const MemoryFigure figure = MemoryFigure::now();
+        const MemoryFigure figure = MemoryFigure::after(m_action);
+        m_figures.push_back(figure);
         std::printf("after %d actions: resident memory (VmRSS) %.2f MB, heap in use %.2f MB; %ld checks, %ld "
                     "suggestion searches; the clipboard holds %lld characters\n",
                     m_action, figure.residentKb / 1024.0, figure.heapKb / 1024.0, RecordingEngine::checks,
@@ -223,7 +225,8 @@ public:
         return figure;
     }
 
-    const MemoryFigure& firstFigure() const { return m_firstFigure; }
+    // From the first at 1,000 actions on.
+    const std::vector<MemoryFigure>& memoryFigures() const { return m_figures; }
     const QMap<QString, int>& actionCounts() const { return m_actionCounts; }
     const QMap<QString, int>& stateCounts() const { return m_stateCounts; }
 
@@ -549,39 +552,40 @@ private:
     std::optional<QString> m_expectedClipboard;
     bool m_copied = false;
     ClipboardContent m_clipboardBefore;
-    MemoryFigure m_firstFigure;
+    std::vector<MemoryFigure> m_figures;
     QMap<QString, int> m_actionCounts;
     QMap<QString, int> m_stateCounts;
 };
 
 // The same suggestion searches again on a dictionary of their own, without
-// the window: what libaspell alone keeps from them.
-// The same suggestion searches again on a dictionary of their own, without
-// the window: how much of the heap's growth between @p first and @p last is
-// libaspell's.
-void printAspellShare(QIODevice& searches, const MemoryFigure& first, const MemoryFigure& last)
+// the window: how much of the heap's growth between two memory figures is
+// libaspell's, and how much the rest (Qt's and ours).
+void printAspellShare(QIODevice& searches, const std::vector<MemoryFigure>& figures)
 {
     searches.seek(0);
     QDataStream in(&searches);
     lexidot::AspellEngine engine("en_US");
-    long heapAtFirstKb = heapInUseKb();
-    for (long search = 1; !in.atEnd(); ++search) {
-        QString word;
-        in >> word;
-        const std::u16string text = word.toStdU16String();
-        engine.isCorrect(text);
-        engine.suggestions(text);
-        if (search == first.searches)
-            heapAtFirstKb = heapInUseKb();
+    std::vector<long> aspellHeapKb;
+    aspellHeapKb.reserve(figures.size());
+    long search = 0;
+    for (const MemoryFigure& figure : figures) {
+        for (; search < figure.searches && !in.atEnd(); ++search) {
+            QString word;
+            in >> word;
+            const std::u16string text = word.toStdU16String();
+            engine.isCorrect(text);
+            engine.suggestions(text);
+        }
+        aspellHeapKb.push_back(heapInUseKb());
     }
-    const long aspellKb = heapInUseKb() - heapAtFirstKb;
-    const long heapGrowthKb = last.heapKb - first.heapKb;
-    std::printf("heap growth from action %d to the end: %+.2f MB, of which libaspell's %+.2f MB (the same %ld "
-                "suggestion searches again on a dictionary of their own), the rest %+.2f MB (Qt's and ours; the "
-                "clipboard held %lld characters then, %lld now)\n",
-                FirstMemoryFigureAt, heapGrowthKb / 1024.0, aspellKb / 1024.0, last.searches - first.searches,
-                (heapGrowthKb - aspellKb) / 1024.0, static_cast<long long>(first.clipboardChars),
-                static_cast<long long>(last.clipboardChars));
+    std::printf("heap growth    total  libaspell's  the rest (libaspell's: the same suggestion searches again on a "
+                "dictionary of their own)\n");
+    for (std::size_t i = 1; i < figures.size(); ++i) {
+        const long totalKb = figures[i].heapKb - figures[i - 1].heapKb;
+        const long aspellKb = aspellHeapKb[i] - aspellHeapKb[i - 1];
+        std::printf("  actions %5d to %5d: %+6.2f MB  %+6.2f MB  %+6.2f MB\n", figures[i - 1].actions,
+                    figures[i].actions, totalKb / 1024.0, aspellKb / 1024.0, (totalKb - aspellKb) / 1024.0);
+    }
 }
 
 } // namespace
@@ -634,13 +638,12 @@ int main(int argc, char* argv[])
         std::printf(" %s %d", qPrintable(it.key()), it.value());
     std::printf("\n");
 
-    const long growthKb = last.residentKb - soak.firstFigure().residentKb;
+    const long growthKb = last.residentKb - soak.memoryFigures().front().residentKb;
     std::printf("resident memory growth from action %d to the end: %+.2f MB (%s 2 MB)\n", FirstMemoryFigureAt,
                 growthKb / 1024.0, growthKb < 2048 ? "under" : "NOT under");
     form.close();
     if (!soak.expectState("Closing"))
         return 1;
-    malloc_trim(0);
-    printAspellShare(searches, soak.firstFigure(), last);
+    printAspellShare(searches, soak.memoryFigures());
     return 0;
 }
