@@ -218,9 +218,12 @@ public:
         const MemoryFigure figure = MemoryFigure::after(m_action);
         m_figures.push_back(figure);
         std::printf("after %d actions: resident memory (VmRSS) %.2f MB, heap in use %.2f MB; %ld checks, %ld "
-                    "suggestion searches; the clipboard holds %lld characters\n",
+                    "suggestion searches; the clipboard holds %lld characters; %lld objects under the window, %lld "
+                    "widgets\n",
                     m_action, figure.residentKb / 1024.0, figure.heapKb / 1024.0, RecordingEngine::checks,
-                    figure.searches, static_cast<long long>(figure.clipboardChars));
+                    figure.searches, static_cast<long long>(figure.clipboardChars),
+                    static_cast<long long>(m_form.findChildren<QObject*>().size()),
+                    static_cast<long long>(QApplication::allWidgets().size()));
         std::fflush(stdout);
         return figure;
     }
