@@ -34,11 +34,16 @@ void TForm2::fitInstructions()
         return;
     resize(size() + growth);
     memo->resize(memo->size() + growth);
-    for (QLabel* line : {m_ui->Label1, m_ui->Label2})
+    for (QLabel* line : {m_ui->Label1, m_ui->Label2, m_ui->Label3})
         line->resize(width(), line->height());
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::setEngineNote(const QString& note)
+{
+    m_ui->Label3->setText(note);
+}
 
 void TForm2::showEvent(QShowEvent* event)
 {
