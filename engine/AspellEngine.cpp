@@ -2,6 +2,7 @@
 
 #include "engine/AspellSession.h"
 #include "engine/Utf16Text.h"
+#include "engine/WordBounds.h"
 
 #include <aspell.h>
 
@@ -34,71 +35,6 @@ CheckedText checkedText(const std::u16string& input)
     if (!text.isValidUtf16())
         return {CheckedText::Invalid, {}};
     return {CheckedText::Text, text.normalized(QString::NormalizationForm_C)};
-}
-
-// Turns the byte offsets of Aspell's tokens, which come in text order, into
-// positions in the UTF-16 text that the UTF-8 was made from.
-class Utf16Positions
-{
-public:
-    explicit Utf16Positions(const QByteArray& utf8) : m_utf8(utf8) {}
-
-    qsizetype at(qsizetype byteOffset)
-    {
-        for (; m_byte < byteOffset && m_byte < m_utf8.size(); ++m_byte) {
-            const auto byte = uchar(m_utf8[m_byte]);
-            if ((byte & 0xC0) != 0x80) // each lead byte starts a character; four-byte ones take two units
-                m_position += byte >= 0xF0 ? 2 : 1;
-        }
-        return m_position;
-    }
-
-private:
-    const QByteArray& m_utf8;
-    qsizetype m_byte = 0;
-    qsizetype m_position = 0;
-};
-
-// The character that starts at @p i, and the one that ends just before it.
-char32_t characterAt(const QString& text, qsizetype i)
-{
-    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-        return QChar::surrogateToUcs4(text[i], text[i + 1]);
-    return text[i].unicode();
-}
-
-char32_t characterBefore(const QString& text, qsizetype i)
-{
-    if (text[i - 1].isLowSurrogate() && i >= 2 && text[i - 2].isHighSurrogate())
-        return QChar::surrogateToUcs4(text[i - 2], text[i - 1]);
-    return text[i - 1].unicode();
-}
-
-qsizetype unitsOf(char32_t c)
-{
-    return QChar::requiresSurrogates(c) ? 2 : 1;
-}
-
-bool isWordPart(char32_t c)
-{
-    return QChar::isLetterOrNumber(c) || QChar::isMark(c);
-}
-
-// The whole word that Aspell's token at [start, end) is part of: Aspell
-// stops a token at a digit or at a letter outside its alphabet, where a
-// reader sees one word ("5th", "naïve" with a dictionary that lacks "ï").
-std::pair<qsizetype, qsizetype> wordAround(const QString& text, qsizetype start, qsizetype end)
-{
-    while (start > 0 && isWordPart(characterBefore(text, start)))
-        start -= unitsOf(characterBefore(text, start));
-    while (end < text.size() && isWordPart(characterAt(text, end)))
-        end += unitsOf(characterAt(text, end));
-    return {start, end};
-}
-
-bool hasDigit(QStringView text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isNumber(); });
 }
 
 std::vector<std::u16string> replacedRows(const QString& text, qsizetype start, qsizetype length,
@@ -164,7 +100,7 @@ std::optional<AspellEngine::Word> AspellEngine::firstMisspelling(const QString& 
         const qsizetype start = positions.at(token.offset);
         const qsizetype end = positions.at(qsizetype(token.offset) + token.len);
         const auto [wordStart, wordEnd] = wordAround(text, start, end);
-        if (hasDigit(QStringView(text).sliced(wordStart, wordEnd - wordStart)))
+        if (containsNumber(QStringView(text).sliced(wordStart, wordEnd - wordStart)))
             continue;
         // A token that is only part of its word cannot be replaced alone.
         if (kind == Misspelt::Any || (wordStart == start && wordEnd == end))
@@ -174,12 +110,9 @@ std::optional<AspellEngine::Word> AspellEngine::firstMisspelling(const QString& 
 
 bool AspellEngine::hasLetterOutsideAlphabet(const QString& text)
 {
-    for (qsizetype i = 0; i < text.size(); i += unitsOf(characterAt(text, i))) {
-        const char32_t c = characterAt(text, i);
-        if (QChar::isLetter(c) && !inAlphabet(c))
-            return true;
-    }
-    return false;
+    const QList<uint> characters = text.toUcs4();
+    return std::any_of(characters.begin(), characters.end(),
+                       [this](uint c) { return QChar::isLetter(c) && !inAlphabet(c); });
 }
 
 // Aspell tells no one its alphabet, but its document checker shows it: a
