@@ -137,7 +137,8 @@ QStringList AspellEngine::suggestionsForWord(const QByteArray& utf8Word)
 {
     m_session->beforeSuggestionSearch();
     QStringList words;
-    const AspellWordList* list = aspell_speller_suggest(m_session->speller(), utf8Word.constData(), int(utf8Word.size()));
+    const AspellWordList* list =
+        aspell_speller_suggest(m_session->speller(), utf8Word.constData(), int(utf8Word.size()));
     if (!list)
         return words;
     AspellStringEnumeration* elements = aspell_word_list_elements(list);

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -24,10 +25,10 @@ class AspellSession;
 //   digit in it ("5th", "MP3s") is not checked, and a text with no letters
 //   has nothing to misspell.
 // - A letter outside the dictionary's alphabet (Cyrillic with en_US) is
-//   never correct, and a word with one gets no suggestions.
-// - The suggestions are those for the first misspelt word, each given as the
-//   whole text with that word replaced, so that a row can take the text's
-//   place: "teh," gives "the,", "tech," and so on.
+//   never correct, and a word with one is not offered replacements.
+// - The suggestions are those for the first misspelt word that can be
+//   replaced, each given as the whole text with that word replaced, so that a
+//   row can take the text's place: "teh," gives "the,", "tech," and so on.
 // - A text with a lone UTF-16 surrogate is not correct and has no suggestions.
 class AspellEngine : public SpellEngine
 {
@@ -61,7 +62,9 @@ private:
     std::optional<Word> firstMisspelling(const QString& text, Misspelt kind);
     bool hasLetterOutsideAlphabet(const QString& text);
     bool inAlphabet(char32_t letter);
-    // Aspell's suggestions for one word, in Aspell's order.
+    // Aspell's suggestions for one misspelt word, in Aspell's order: the one
+    // place that asks Aspell for them, whose rows the whole-text check splices
+    // back into the text.
     QStringList suggestionsForWord(const QByteArray& utf8Word);
 
     std::unique_ptr<AspellSession> m_session;
