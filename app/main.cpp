@@ -1,10 +1,16 @@
 #include "app/EngineFactory.h"
 #include "app/LexidotApplication.h"
 #include "app/SingleInstanceGuard.h"
+#include "app/ZeroExitGuard.h"
 #include "ui/QtMessageBoxes.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
+#ifndef _WIN32
+#include "app/DisplayProbe.h"
+#endif
+
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -23,6 +29,24 @@ void exitWithZeroOnFatalErrors(QtMsgType type, const QMessageLogContext& context
         std::_Exit(0);
 }
 
+#ifndef _WIN32
+// Qt gives up with a page of advice when it finds no display; one plain line
+// says what is missing.
+bool chooseDisplay()
+{
+    const lexidot::Platform platform =
+        lexidot::choosePlatform(lexidot::DisplayEnvironment::current(), lexidot::realDisplayProbes());
+    if (platform == lexidot::Platform::None) {
+        std::fputs("Lexidot needs a graphical session: no X11 display (DISPLAY) or Wayland display "
+                   "(WAYLAND_DISPLAY) could be reached.\n",
+                   stderr);
+        return false;
+    }
+    lexidot::selectPlatform(platform);
+    return true;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -31,6 +55,17 @@ int main(int argc, char* argv[])
     SingleInstanceGuard guard;
     if (guard.state() == SingleInstanceGuard::State::HeldElsewhere)
         return 0;
+#ifndef _WIN32
+    if (guard.state() == SingleInstanceGuard::State::Unavailable)
+        std::fprintf(stderr, "lexidot: running without the single-instance lock: %s\n", guard.problem().c_str());
+#endif
+
+#ifndef _WIN32
+    if (!chooseDisplay())
+        return 0;
+#endif
+    // Declared before the application object, so that it outlives it.
+    lexidot::ZeroExitGuard zeroExit;
 
     // Qt gets only the program name, so that options such as -platform or
     // -style on the command line have no effect.
@@ -54,6 +89,7 @@ int main(int argc, char* argv[])
         Form1->setAboutWindow(Form2);
         QObject::connect(Form1.get(), &TForm1::terminateRequested, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
+        QObject::connect(Form1.get(), &TForm1::handlerFailed, &app, &LexidotApplication::showException);
         Form1->show();
         app.exec();
     } catch (const std::exception& e) {

@@ -60,6 +60,7 @@ private slots:
     void showsEveryInstructionLineWhole();
     void showsTheEngineNoteUnderTheCreditLine();
     void aboutHelpShowsItModallyAndItKeepsItsPlace();
+    void escapeLeavesItOpen();
 };
 
 void TestUnit2::buildsTheTitleCreditAndInstructions()
@@ -191,6 +192,23 @@ void TestUnit2::aboutHelpShowsItModallyAndItKeepsItsPlace()
     QCOMPARE(secondPlace, firstPlace + QPoint(40, 30));
     QCOMPARE(secondTitle, u"Lexidot v2.4"_s);
     QVERIFY(MainWindowState(harness) == before);
+}
+
+void TestUnit2::escapeLeavesItOpen()
+{
+    Form1Harness harness;
+    auto* about = new TForm2(harness.form->VersionText, harness.form.get());
+    harness.form->setAboutWindow(about);
+    QVERIFY(harness.show());
+    bool openAfterEscape = false;
+    QTimer::singleShot(0, about, [&] {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : about, Qt::Key_Escape);
+        openAfterEscape = about->isVisible();
+        about->close();
+    });
+    harness.item("AboutHelp1")->trigger();
+    QVERIFY(openAfterEscape);
+    QVERIFY(about->isHidden());
 }
 
 QTEST_MAIN(TestUnit2)

@@ -42,7 +42,8 @@ chmod 700 "$WORK/runtime"
 export XDG_RUNTIME_DIR="$WORK/runtime" HOME="$WORK/home" LANG=C.UTF-8 LC_ALL=C.UTF-8
 export QT_QPA_PLATFORM=xcb
 unset ASPELL_CONF
-start_xvfb
+# A test that brings its own display server sets NO_XVFB=1 before sourcing.
+[ "${NO_XVFB:-}" = 1 ] || start_xvfb
 
 # start_lexidot VAR [ARGS...]: starts the program in the background; its pid goes into VAR.
 start_lexidot() {
