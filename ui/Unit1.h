@@ -16,6 +16,7 @@ class TForm1;
 }
 
 namespace lexidot {
+class Announcer;
 class AutoSizer;
 class HintSwitch;
 class ScreenCentring;
@@ -73,6 +74,7 @@ private:
     void focusFirstControl();
     void setInputText(QStringView text);
     void endForFailedConnect(const QString& caption, const QString& text);
+    void announceAnswer();
 
     std::unique_ptr<Ui::TForm1> m_ui;
     lexidot::SpellEngineFactory m_engineFactory;
@@ -86,5 +88,6 @@ private:
     lexidot::HintSwitch* m_listHint = nullptr;
     lexidot::AutoSizer* m_autoSizer = nullptr;
     lexidot::ScreenCentring* m_centring = nullptr;
+    lexidot::Announcer* m_announcer = nullptr;
     bool m_shownBefore = false;
 };
