@@ -1,6 +1,7 @@
 #include "app/LexidotApplication.h"
 
 #include "app/ExceptionText.h"
+#include "ui/HandlerEdge.h"
 #include "ui/MessageBoxes.h"
 
 #include <QIcon>
@@ -33,7 +34,7 @@ bool LexidotApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         showException(QString::fromUtf8(e.what()));
     } catch (...) {
-        showException(tr("An unexpected error occurred"));
+        showException(lexidot::unexpectedErrorText());
     }
     return false;
 }

@@ -55,6 +55,10 @@ int main(int argc, char* argv[])
     SingleInstanceGuard guard;
     if (guard.state() == SingleInstanceGuard::State::HeldElsewhere)
         return 0;
+#ifndef _WIN32
+    if (guard.state() == SingleInstanceGuard::State::Unavailable)
+        std::fprintf(stderr, "lexidot: running without the single-instance lock: %s\n", guard.problem().c_str());
+#endif
 
 #ifndef _WIN32
     if (!chooseDisplay())
@@ -79,6 +83,7 @@ int main(int argc, char* argv[])
         Form1->setAboutWindow(Form2);
         QObject::connect(Form1.get(), &TForm1::terminateRequested, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
+        QObject::connect(Form1.get(), &TForm1::handlerFailed, &app, &LexidotApplication::showException);
         Form1->show();
         app.exec();
     } catch (const std::exception& e) {

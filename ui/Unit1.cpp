@@ -3,8 +3,10 @@
 
 #include "ui/Announcer.h"
 #include "ui/AutoSizer.h"
+#include "ui/ClipboardReader.h"
 #include "ui/ClipboardText.h"
 #include "ui/ContextMenus.h"
+#include "ui/HandlerEdge.h"
 #include "ui/HintDelayStyle.h"
 #include "ui/HintSwitch.h"
 #include "ui/ListHeights.h"
@@ -16,7 +18,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
@@ -47,19 +48,6 @@ bool isMessage(const QString& row)
     return row == correctMessage() || row == noSuggestionsMessage() || row == copiedMessage();
 }
 
-// Only the clipboard's plain text counts: pictures and files are no text
-// (QMimeData::hasText() would count a list of files as text).
-bool clipboardHoldsText()
-{
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasFormat(QStringLiteral("text/plain"));
-}
-
-QString clipboardText()
-{
-    return lexidot::textUpToNul(QGuiApplication::clipboard()->text());
-}
-
 void setClipboardText(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
@@ -74,6 +62,7 @@ TForm1::TForm1(lexidot::SpellEngineFactory engineFactory, MessageBoxes& boxes, Q
     , m_ui(std::make_unique<Ui::TForm1>())
     , m_engineFactory(std::move(engineFactory))
     , m_boxes(boxes)
+    , m_clipboard(lexidot::ClipboardReader::forPlatform())
 {
     m_ui->setupUi(this);
     finishForm();
@@ -118,14 +107,27 @@ void TForm1::finishForm()
     Timer1->setInterval(ConnectDelayMs);
     Timer1->setSingleShot(true);
 
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, atHandlerEdge(&TForm1::Timer1Timer));
+    // Runs nested inside the handlers that change the input's text, as part of them.
     connect(m_ui->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
-    connect(m_ui->SpellCheck1, &QAction::triggered, this, &TForm1::SpellCheck1Click);
-    connect(m_ui->AboutHelp1, &QAction::triggered, this, &TForm1::AboutHelp1Click);
-    connect(m_ui->Paste1, &QAction::triggered, this, &TForm1::Paste1Click);
-    connect(m_ui->Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
-    connect(m_ui->ListBox1, &lexidot::ResultList::rowClicked, this, &TForm1::ListBox1Click);
-    connect(m_ui->ListBox1, &lexidot::ResultList::listDoubleClicked, this, &TForm1::ListBox1DblClick);
+    connect(m_ui->SpellCheck1, &QAction::triggered, this, atHandlerEdge(&TForm1::SpellCheck1Click));
+    connect(m_ui->AboutHelp1, &QAction::triggered, this, atHandlerEdge(&TForm1::AboutHelp1Click));
+    connect(m_ui->Paste1, &QAction::triggered, this, atHandlerEdge(&TForm1::Paste1Click));
+    connect(m_ui->Copy1, &QAction::triggered, this, atHandlerEdge(&TForm1::Copy1Click));
+    connect(m_ui->ListBox1, &lexidot::ResultList::rowClicked, this, atHandlerEdge(&TForm1::ListBox1Click));
+    connect(m_ui->ListBox1, &lexidot::ResultList::listDoubleClicked, this, atHandlerEdge(&TForm1::ListBox1DblClick));
+}
+
+// The handler as Qt calls it: what it throws, the engine's failures above
+// all, stops at this edge and goes to handlerFailed() instead of into Qt.
+void TForm1::runAtHandlerEdge(const std::function<void()>& handler)
+{
+    lexidot::runHandler(handler, [this](const QString& message) { emit handlerFailed(message); });
+}
+
+std::function<void()> TForm1::atHandlerEdge(void (TForm1::*handler)())
+{
+    return [this, handler] { runAtHandlerEdge([this, handler] { (this->*handler)(); }); };
 }
 
 void TForm1::buildMenus()
@@ -165,7 +167,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         // Handled before the press reaches the input box, and so before its context menu opens.
-        Edit1MouseDown(static_cast<QMouseEvent*>(event)->button());
+        runAtHandlerEdge([this, event] { Edit1MouseDown(static_cast<QMouseEvent*>(event)->button()); });
         break;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -349,12 +351,18 @@ void TForm1::AboutHelp1Click()
 
 void TForm1::Paste1Click()
 {
-    if (!clipboardHoldsText())
+    const std::optional<QString> clipboardText = m_clipboard->text();
+    if (!clipboardText)
         return;
-    const QString text = clipboardText();
+    const QString text = lexidot::textUpToNul(*clipboardText);
     setInputText(lexidot::pastedWord(text));
     if (m_ui->Edit1->text().isEmpty())
         setInputText(text);
+    // An empty or blank box has no word to ask about; an answer beside it would claim one.
+    if (lexidot::isBlankText(m_ui->Edit1->text())) {
+        hideList();
+        return;
+    }
     CheckWord();
 }
 
@@ -386,7 +394,7 @@ void TForm1::ListBox1DblClick()
         return;
     const QString suffix = lexidot::spaceSuffix(m_ui->Edit1->text());
     setClipboardText(m_ui->ListBox1->item(row)->text() + suffix);
-    setInputText(clipboardText());
+    setInputText(lexidot::textUpToNul(m_clipboard->text().value_or(QString())));
     hideList();
     m_ui->Label1->setText(copiedMessage());
 }
@@ -395,5 +403,5 @@ void TForm1::Edit1MouseDown(Qt::MouseButton button)
 {
     if (button != Qt::RightButton)
         return;
-    m_ui->Paste1->setEnabled(clipboardHoldsText());
+    m_ui->Paste1->setEnabled(m_clipboard->holdsText());
 }

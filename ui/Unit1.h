@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class MessageBoxes;
@@ -18,6 +19,7 @@ class TForm1;
 namespace lexidot {
 class Announcer;
 class AutoSizer;
+class ClipboardReader;
 class HintSwitch;
 class ScreenCentring;
 } // namespace lexidot
@@ -45,6 +47,9 @@ public:
 signals:
     /// The engine could not be connected and the program should end.
     void terminateRequested();
+    /// An event handler ended early with an exception that said @p message;
+    /// the application's exception display shows it.
+    void handlerFailed(const QString& message);
 
 protected:
     bool event(QEvent* event) override;
@@ -69,6 +74,8 @@ private slots:
 
 private:
     void finishForm();
+    void runAtHandlerEdge(const std::function<void()>& handler);
+    std::function<void()> atHandlerEdge(void (TForm1::*handler)());
     void buildMenus();
     void hideList();
     void focusFirstControl();
@@ -79,6 +86,7 @@ private:
     std::unique_ptr<Ui::TForm1> m_ui;
     lexidot::SpellEngineFactory m_engineFactory;
     MessageBoxes& m_boxes;
+    std::unique_ptr<lexidot::ClipboardReader> m_clipboard;
     std::unique_ptr<lexidot::SpellEngine> m_engine;
     TForm2* m_aboutWindow = nullptr;
     QMenu* PopupMenu1 = nullptr;
