@@ -5,7 +5,7 @@
 // window must show one of its display states, and the clipboard may have
 // changed only through Copy (the menu item or Ctrl+C) or a double-click, and
 // then to the text they copy. Prints the resident memory after 1,000 actions
-// and at the end, and how much of the growth libaspell alone makes from the
+// and at the end, and how much of the growth the engine alone makes from the
 // same suggestion searches (and every 10,000 actions on a longer run).
 //
 // Usage: bench_soak_main_window [--actions N] [--seed N]
@@ -255,11 +255,13 @@ private:
 
     QPoint inWindow(QWidget* control, QPoint at) const { return control->mapTo(&m_form, at); }
 
-    // Where row @p row lies in the window, scrolled into view first as the user would.
+    // Where row @p row lies in the window, scrolled into view first as the
+    // user would; a row wider than the list is clicked where it shows.
     QPoint rowCentre(int row) const
     {
         list()->scrollToItem(list()->item(row));
-        return inWindow(list()->viewport(), list()->visualItemRect(list()->item(row)).center());
+        const QRect rect = list()->visualItemRect(list()->item(row)) & list()->viewport()->rect();
+        return inWindow(list()->viewport(), rect.center());
     }
 
     // One random action and the checks after it.
@@ -560,9 +562,10 @@ private:
     QMap<QString, int> m_stateCounts;
 };
 
-// The same suggestion searches again on a dictionary of their own, without
-// the window: how much of the heap's growth between two memory figures is
-// libaspell's, and how much the rest (Qt's and ours).
+// The same suggestion searches again on an engine of their own, without the
+// window: how much of the heap's growth between two memory figures is the
+// engine's (libaspell keeps memory from every suggestion search), and how
+// much the rest (Qt's and the window's).
 void printAspellShare(QIODevice& searches, const std::vector<MemoryFigure>& figures)
 {
     searches.seek(0);
@@ -581,12 +584,12 @@ void printAspellShare(QIODevice& searches, const std::vector<MemoryFigure>& figu
         }
         aspellHeapKb.push_back(heapInUseKb());
     }
-    std::printf("heap growth    total  libaspell's  the rest (libaspell's: the same suggestion searches again on a "
-                "dictionary of their own)\n");
+    std::printf("heap growth    total  the engine's  the rest (the engine's: the same suggestion searches again on "
+                "an engine of their own)\n");
     for (std::size_t i = 1; i < figures.size(); ++i) {
         const long totalKb = figures[i].heapKb - figures[i - 1].heapKb;
         const long aspellKb = aspellHeapKb[i] - aspellHeapKb[i - 1];
-        std::printf("  actions %5d to %5d: %+6.2f MB  %+6.2f MB  %+6.2f MB\n", figures[i - 1].actions,
+        std::printf("  actions %5d to %5d: %+6.2f MB  %+6.2f MB   %+6.2f MB\n", figures[i - 1].actions,
                     figures[i].actions, totalKb / 1024.0, aspellKb / 1024.0, (totalKb - aspellKb) / 1024.0);
     }
 }
