@@ -58,9 +58,6 @@ int main(int argc, char* argv[])
 #ifndef _WIN32
     if (guard.state() == SingleInstanceGuard::State::Unavailable)
         std::fprintf(stderr, "lexidot: running without the single-instance lock: %s\n", guard.problem().c_str());
-#endif
-
-#ifndef _WIN32
     if (!chooseDisplay())
         return 0;
 #endif

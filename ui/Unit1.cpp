@@ -2,6 +2,7 @@
 #include "ui_Unit1.h"
 
 #include "engine/Utf16Text.h"
+#include "ui/Announcer.h"
 #include "ui/AutoSizer.h"
 #include "ui/ClipboardReader.h"
 #include "ui/ClipboardText.h"
@@ -100,6 +101,7 @@ void TForm1::finishForm()
     m_listHint = new lexidot::HintSwitch(m_ui->ListBox1, true);
     m_ui->Edit1->installEventFilter(this);
     m_centring = new lexidot::ScreenCentring(this);
+    m_announcer = new lexidot::Announcer({m_ui->Edit1, m_ui->ListBox1, this}, m_ui->ListBox1);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -313,6 +315,7 @@ void TForm1::CheckWord()
     // noun) is wrong once lowered, so the text as typed gets a second asking.
     if (m_engine->isCorrect(word) || (typed != lowered && m_engine->isCorrect(lexidot::toUtf16(typed)))) {
         list->addItem(correctMessage());
+        announceAnswer();
         return;
     }
     std::vector<std::u16string> suggestions;
@@ -325,12 +328,24 @@ void TForm1::CheckWord()
     list->clear();
     if (suggestions.empty()) {
         list->addItem(noSuggestionsMessage());
+        announceAnswer();
         return;
     }
     list->setMaximumHeight(lexidot::maximumListHeight(ScaleFactor));
     list->resize(list->width(), lexidot::suggestionListHeight(ScaleFactor, static_cast<int>(suggestions.size())));
     for (const std::u16string& suggestion : suggestions)
         list->addItem(lexidot::fromUtf16(suggestion));
+    announceAnswer();
+}
+
+// A screen reader hears the list's answer where the focus is.
+void TForm1::announceAnswer()
+{
+    const lexidot::ResultList* list = m_ui->ListBox1;
+    if (list->count() == 0)
+        return;
+    const QString first = list->item(0)->text();
+    m_announcer->announce(isMessage(first) ? first : lexidot::Announcer::suggestionsAnswer(list->count(), first));
 }
 
 void TForm1::AboutHelp1Click()

@@ -17,6 +17,7 @@ class TForm1;
 }
 
 namespace lexidot {
+class Announcer;
 class AutoSizer;
 class ClipboardReader;
 class HintSwitch;
@@ -80,6 +81,7 @@ private:
     void focusFirstControl();
     void setInputText(QStringView text);
     void endForFailedConnect(const QString& caption, const QString& text);
+    void announceAnswer();
 
     std::unique_ptr<Ui::TForm1> m_ui;
     lexidot::SpellEngineFactory m_engineFactory;
@@ -94,5 +96,6 @@ private:
     lexidot::HintSwitch* m_listHint = nullptr;
     lexidot::AutoSizer* m_autoSizer = nullptr;
     lexidot::ScreenCentring* m_centring = nullptr;
+    lexidot::Announcer* m_announcer = nullptr;
     bool m_shownBefore = false;
 };
