@@ -1,6 +1,8 @@
 #include "ui/Unit1.h"
 #include "ui_Unit1.h"
 
+#include "engine/Utf16Text.h"
+#include "ui/Announcer.h"
 #include "ui/AutoSizer.h"
 #include "ui/ClipboardReader.h"
 #include "ui/ClipboardText.h"
@@ -10,6 +12,7 @@
 #include "ui/HintSwitch.h"
 #include "ui/ListHeights.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ScreenCentring.h"
 #include "ui/Unit2.h"
 
 #include <QClipboard>
@@ -97,6 +100,8 @@ void TForm1::finishForm()
     m_editHint = new lexidot::HintSwitch(m_ui->Edit1, true);
     m_listHint = new lexidot::HintSwitch(m_ui->ListBox1, true);
     m_ui->Edit1->installEventFilter(this);
+    m_centring = new lexidot::ScreenCentring(this);
+    m_announcer = new lexidot::Announcer({m_ui->Edit1, m_ui->ListBox1, this}, m_ui->ListBox1);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -184,7 +189,7 @@ void TForm1::showEvent(QShowEvent* event)
     if (m_shownBefore)
         return;
     m_shownBefore = true;
-    centreOnScreen();
+    m_centring->centre();
     FormShow();
 }
 
@@ -192,11 +197,6 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     FormClose();
     QWidget::closeEvent(event);
-}
-
-void TForm1::centreOnScreen()
-{
-    move(screen()->geometry().center() - rect().center());
 }
 
 // A focused control that is hidden leaves the focus with the window itself, not with another control.
@@ -308,9 +308,14 @@ void TForm1::CheckWord()
     lexidot::ResultList* list = m_ui->ListBox1;
     list->clear();
     list->show();
-    const std::u16string word = m_ui->Edit1->text().toLower().toStdU16String();
-    if (m_engine->isCorrect(word)) {
+    const QString typed = m_ui->Edit1->text();
+    const QString lowered = typed.toLower();
+    const std::u16string word = lexidot::toUtf16(lowered);
+    // A word that is only right with its capitals ("Paris", "NASA", a German
+    // noun) is wrong once lowered, so the text as typed gets a second asking.
+    if (m_engine->isCorrect(word) || (typed != lowered && m_engine->isCorrect(lexidot::toUtf16(typed)))) {
         list->addItem(correctMessage());
+        announceAnswer();
         return;
     }
     std::vector<std::u16string> suggestions;
@@ -323,12 +328,24 @@ void TForm1::CheckWord()
     list->clear();
     if (suggestions.empty()) {
         list->addItem(noSuggestionsMessage());
+        announceAnswer();
         return;
     }
     list->setMaximumHeight(lexidot::maximumListHeight(ScaleFactor));
     list->resize(list->width(), lexidot::suggestionListHeight(ScaleFactor, static_cast<int>(suggestions.size())));
     for (const std::u16string& suggestion : suggestions)
-        list->addItem(QString::fromStdU16String(suggestion));
+        list->addItem(lexidot::fromUtf16(suggestion));
+    announceAnswer();
+}
+
+// A screen reader hears the list's answer where the focus is.
+void TForm1::announceAnswer()
+{
+    const lexidot::ResultList* list = m_ui->ListBox1;
+    if (list->count() == 0)
+        return;
+    const QString first = list->item(0)->text();
+    m_announcer->announce(isMessage(first) ? first : lexidot::Announcer::suggestionsAnswer(list->count(), first));
 }
 
 void TForm1::AboutHelp1Click()

@@ -17,9 +17,11 @@ class TForm1;
 }
 
 namespace lexidot {
+class Announcer;
 class AutoSizer;
 class ClipboardReader;
 class HintSwitch;
+class ScreenCentring;
 } // namespace lexidot
 
 // The main window: a narrow strip that stays on top of all other windows,
@@ -75,11 +77,11 @@ private:
     void runAtHandlerEdge(const std::function<void()>& handler);
     std::function<void()> atHandlerEdge(void (TForm1::*handler)());
     void buildMenus();
-    void centreOnScreen();
     void hideList();
     void focusFirstControl();
     void setInputText(QStringView text);
     void endForFailedConnect(const QString& caption, const QString& text);
+    void announceAnswer();
 
     std::unique_ptr<Ui::TForm1> m_ui;
     lexidot::SpellEngineFactory m_engineFactory;
@@ -93,5 +95,7 @@ private:
     lexidot::HintSwitch* m_editHint = nullptr;
     lexidot::HintSwitch* m_listHint = nullptr;
     lexidot::AutoSizer* m_autoSizer = nullptr;
+    lexidot::ScreenCentring* m_centring = nullptr;
+    lexidot::Announcer* m_announcer = nullptr;
     bool m_shownBefore = false;
 };
