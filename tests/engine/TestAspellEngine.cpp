@@ -44,6 +44,7 @@ private slots:
     void personalWordListAndAnswersOutlastSpellerRenewal();
 
     void missingDictionaryThrowsConnectError();
+    void wrongAspellSettingsAreNamed();
     void defaultConnectFallsBackToEnglish();
 
 private:
@@ -355,6 +356,22 @@ void TestAspellEngine::missingDictionaryThrowsConnectError()
     } catch (const lexidot::EngineConnectError& error) {
         QCOMPARE(QString::fromStdString(error.caption()), "Spelling Engine Error");
         QCOMPARE(QString::fromUtf8(error.what()), "Cannot locate a spelling dictionary for xx_XX");
+    }
+}
+
+void TestAspellEngine::wrongAspellSettingsAreNamed()
+{
+    // Every dictionary fails alike on them, so a missing one is not the news.
+    ScopedEnvironment environment;
+    environment.set("ASPELL_CONF", "home-dir " + m_home.path().toUtf8() + "; bogus 1");
+    try {
+        lexidot::connectAspellEngine("en_US");
+        QFAIL("connecting with an unknown option did not throw");
+    } catch (const lexidot::EngineConnectError& error) {
+        QCOMPARE(QString::fromStdString(error.caption()), "Spelling Engine Error");
+        const QString message = QString::fromUtf8(error.what());
+        QVERIFY2(message.startsWith("Cannot use the Aspell settings: ") && message.contains("\"bogus\""),
+                 qPrintable(message));
     }
 }
 
