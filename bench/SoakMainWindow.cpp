@@ -126,13 +126,16 @@ struct MemoryFigure
 {
     int actions = 0;
     long residentKb = 0;
+    long trimmedResidentKb = 0; // once the allocator has handed its free memory back
     long heapKb = 0;
     long searches = 0;
     qsizetype clipboardChars = 0;
 
     static MemoryFigure after(int actions)
     {
-        return {actions, ::residentKb(), heapInUseKb(), RecordingEngine::searches,
+        const long resident = ::residentKb();
+        malloc_trim(0);
+        return {actions, resident, ::residentKb(), heapInUseKb(), RecordingEngine::searches,
                 QGuiApplication::clipboard()->text().size()};
     }
 };
@@ -217,10 +220,12 @@ public:
     {
         const MemoryFigure figure = MemoryFigure::after(m_action);
         m_figures.push_back(figure);
-        std::printf("after %d actions: resident memory (VmRSS) %.2f MB, heap in use %.2f MB; %ld checks, %ld "
+        std::printf("after %d actions: resident memory (VmRSS) %.2f MB (%.2f MB after malloc_trim), heap in use "
+                    "%.2f MB; %ld checks, %ld "
                     "suggestion searches; the clipboard holds %lld characters; %lld objects under the window, %lld "
                     "widgets\n",
-                    m_action, figure.residentKb / 1024.0, figure.heapKb / 1024.0, RecordingEngine::checks,
+                    m_action, figure.residentKb / 1024.0, figure.trimmedResidentKb / 1024.0, figure.heapKb / 1024.0,
+                    RecordingEngine::checks,
                     figure.searches, static_cast<long long>(figure.clipboardChars),
                     static_cast<long long>(m_form.findChildren<QObject*>().size()),
                     static_cast<long long>(QApplication::allWidgets().size()));
@@ -644,9 +649,11 @@ int main(int argc, char* argv[])
         std::printf(" %s %d", qPrintable(it.key()), it.value());
     std::printf("\n");
 
-    const long growthKb = last.residentKb - soak.memoryFigures().front().residentKb;
-    std::printf("resident memory growth from action %d to the end: %+.2f MB (%s 2 MB)\n", FirstMemoryFigureAt,
-                growthKb / 1024.0, growthKb < 2048 ? "under" : "NOT under");
+    const MemoryFigure& first = soak.memoryFigures().front();
+    const long growthKb = last.residentKb - first.residentKb;
+    std::printf("resident memory growth from action %d to the end: %+.2f MB (%s 2 MB); %+.2f MB after malloc_trim\n",
+                FirstMemoryFigureAt, growthKb / 1024.0, growthKb < 2048 ? "under" : "NOT under",
+                (last.trimmedResidentKb - first.trimmedResidentKb) / 1024.0);
     form.close();
     if (!soak.expectState("Closing"))
         return 1;
