@@ -86,7 +86,8 @@ bool dictionaryLoads(const std::string& language)
 
 } // namespace
 
-AspellEngine::AspellEngine(const std::string& language, const std::string& homeDir)
+AspellEngine::AspellEngine(const std::string& language, const std::string& homeDir, const std::string& rankingDataDir)
+    : m_ranker(WordFrequency::loadScowl(language, 70, rankingDataDir))
 {
     const ConfigPointer config = makeConfig(language, homeDir);
     AspellCanHaveError* result = new_aspell_speller(config.get());
@@ -119,7 +120,14 @@ std::vector<std::u16string> AspellEngine::suggestions(const std::u16string& word
     const DictionaryWord asked = dictionaryWord(word);
     if (asked.kind != DictionaryWord::Word)
         return {};
-    return wordListToVector(aspell_speller_suggest(m_speller.get(), asked.utf8.constData(), int(asked.utf8.size())));
+    const auto accepts = [this](const QString& candidate) {
+        const QByteArray utf8 = candidate.toUtf8();
+        return aspell_speller_check(m_speller.get(), utf8.constData(), int(utf8.size())) == 1;
+    };
+    return m_ranker.rank(QString::fromUtf8(asked.utf8).toStdU16String(),
+                         wordListToVector(aspell_speller_suggest(m_speller.get(), asked.utf8.constData(),
+                                                                 int(asked.utf8.size()))),
+                         accepts);
 }
 
 std::unique_ptr<SpellEngine> connectAspellEngine(const std::string& language)

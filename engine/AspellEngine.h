@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/SpellEngine.h"
+#include "engine/SuggestionRanker.h"
 
 #include <memory>
 #include <string>
@@ -22,11 +23,16 @@ public:
     // about 45 ms at 320 characters, and finds nothing useful past this.
     static constexpr int maxWordLength = 100;
 
+    /// Where the word frequency lists that rank the suggestions are read from.
+    static constexpr const char* defaultRankingDataDir = "/usr/share/dict/scowl";
+
     /// Loads the dictionary for @p language ("en_US"). @p homeDir is where
     /// Aspell finds the user's personal word list; empty means the user's
-    /// own, as every Aspell program uses it. Throws EngineConnectError when
-    /// the dictionary cannot be loaded.
-    explicit AspellEngine(const std::string& language, const std::string& homeDir = {});
+    /// own, as every Aspell program uses it. The word frequency lists in
+    /// @p rankingDataDir are optional. Throws EngineConnectError when the
+    /// dictionary cannot be loaded.
+    explicit AspellEngine(const std::string& language, const std::string& homeDir = {},
+                          const std::string& rankingDataDir = defaultRankingDataDir);
     ~AspellEngine() override;
 
     bool isCorrect(const std::u16string& word) override;
@@ -38,6 +44,8 @@ private:
         void operator()(AspellSpeller* speller) const;
     };
     std::unique_ptr<AspellSpeller, SpellerDeleter> m_speller;
+    // Apart from the speller, so that a new speller keeps it.
+    SuggestionRanker m_ranker;
 };
 
 /// Connects the Aspell engine for @p language, or for the language of the
