@@ -144,7 +144,9 @@ const Parameter parameters[] = {
     {"swap", nullptr, &lexidot::EditCosts::swap},
     {"punctuation", nullptr, &lexidot::EditCosts::punctuation},
     {"soundAlike", nullptr, &lexidot::EditCosts::soundAlike},
+    {"apostrophe", nullptr, &lexidot::EditCosts::apostrophe},
     {"rarity", &RankingWeights::rarity, nullptr},
+    {"rarityPastCommon", &RankingWeights::rarityPastCommon, nullptr},
     {"dictionaryRank", &RankingWeights::dictionaryRank, nullptr},
     {"notFromDictionary", &RankingWeights::notFromDictionary, nullptr},
     {"soundsApart", &RankingWeights::soundsApart, nullptr},
@@ -160,9 +162,9 @@ const Parameter parameters[] = {
 RankingWeights tune(const std::vector<List>& lists, RankingWeights weights)
 {
     double best = objective(lists, weights);
-    for (double step : {0.2, 0.1, 0.05, 0.025}) {
+    for (double step : {0.2, 0.1, 0.05}) {
         bool improved = true;
-        for (int pass = 0; improved && pass < 4; ++pass) {
+        for (int pass = 0; improved && pass < 3; ++pass) {
             improved = false;
             for (const Parameter& parameter : parameters) {
                 for (const double direction : {step, -step}) {

@@ -60,6 +60,37 @@ void collectOneSlipAway(const std::string& typed, Collector& collector)
     }
 }
 
+// The slips that the edit costs make cheap, after a first one: a letter left
+// out, neighbours swapped, a letter doubled or undoubled, one vowel for
+// another. Far fewer texts than every slip, which keeps two slips quick.
+void collectCheapSlipAway(const std::string& typed, Collector& collector)
+{
+    constexpr std::string_view vowels = "aeiouy";
+    std::string edit;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        edit = typed;
+        edit.erase(i, 1);
+        collector.tryWord(edit);
+        if (i + 1 < typed.size() && typed[i] != typed[i + 1]) {
+            edit = typed;
+            std::swap(edit[i], edit[i + 1]);
+            collector.tryWord(edit);
+        }
+        edit = typed;
+        edit.insert(i, 1, typed[i]);
+        collector.tryWord(edit);
+        if (vowels.find(typed[i]) == std::string_view::npos)
+            continue;
+        for (const char vowel : vowels) {
+            if (vowel == typed[i])
+                continue;
+            edit = typed;
+            edit[i] = vowel;
+            collector.tryWord(edit);
+        }
+    }
+}
+
 // The texts one swap of neighbours or one doubling away from @p typed.
 std::vector<std::string> commonFirstSlips(const std::string& typed)
 {
@@ -91,13 +122,14 @@ std::vector<std::string> wordsOneSlipAway(const std::string& typed, const WordFr
 std::vector<std::string> wordsTwoSlipsAway(const std::string& typed, const WordFrequency& words, int maxLevel,
                                            std::size_t maxLength)
 {
-    if (words.empty() || typed.empty() || typed.size() > maxLength)
+    if (typed.size() > maxLength)
+        return wordsOneSlipAway(typed, words, maxLevel);
+    if (words.empty() || typed.empty())
         return {};
     Collector collector(words, maxLevel);
-    for (const std::string& slip : commonFirstSlips(typed)) {
-        collector.tryWord(slip);
-        collectOneSlipAway(slip, collector);
-    }
+    collectOneSlipAway(typed, collector);
+    for (const std::string& slip : commonFirstSlips(typed))
+        collectCheapSlipAway(slip, collector);
     return std::move(collector).found();
 }
 

@@ -13,10 +13,11 @@ namespace lexidot {
 /// suggestions with common words it can miss. @p typed is lowered UTF-8.
 std::vector<std::string> wordsOneSlipAway(const std::string& typed, const WordFrequency& words, int maxLevel);
 
-/// Like wordsOneSlipAway, with one more slip before it: two neighbours
-/// swapped, a letter doubled or a doubled one typed once ("tyhe" for "they",
-/// "ocurence" for "occurrence"). Longer words than @p maxLength are not
-/// searched, as the search grows with the square of the length.
+/// Like wordsOneSlipAway, and also the words two slips away when the first is
+/// two neighbours swapped, a letter doubled or a doubled one typed once, and
+/// the second a cheap one of the same kinds, a letter left out or a vowel for
+/// another ("tyhe" for "they", "ocurence" for "occurrence"). Words longer than @p maxLength get one slip
+/// only, as the search grows with the square of the length.
 std::vector<std::string> wordsTwoSlipsAway(const std::string& typed, const WordFrequency& words, int maxLevel,
                                            std::size_t maxLength = 20);
 

@@ -16,7 +16,7 @@ bool isVowel(QChar c)
 
 bool isPunctuation(QChar c)
 {
-    return c == u' ' || c == u'-' || c == u'\'';
+    return c == u' ' || c == u'-';
 }
 
 // Letters that touch on a QWERTY keyboard, rows and diagonals.
@@ -60,24 +60,27 @@ bool repeatsNeighbour(const QString& text, qsizetype i)
 
 double extraLetterCost(const QString& typed, qsizetype i, const EditCosts& costs)
 {
+    if (typed[i] == u'\'')
+        return costs.apostrophe;
     if (isPunctuation(typed[i]))
         return costs.punctuation;
-    if (repeatsNeighbour(typed, i))
-        return costs.doubling;
-    return isVowel(typed[i]) ? costs.extraVowel : costs.extraLetter;
+    const double plain = isVowel(typed[i]) ? costs.extraVowel : costs.extraLetter;
+    // Doubling is one way of adding a letter, so never dearer than adding it.
+    return repeatsNeighbour(typed, i) ? std::min(costs.doubling, plain) : plain;
 }
 
 double missingLetterCost(const QString& word, qsizetype j, const EditCosts& costs)
 {
+    if (word[j] == u'\'')
+        return costs.apostrophe;
     if (isPunctuation(word[j]))
         return costs.punctuation;
-    if (repeatsNeighbour(word, j))
-        return costs.doubling;
-    return isVowel(word[j]) ? costs.missingVowel : costs.missingLetter;
+    const double plain = isVowel(word[j]) ? costs.missingVowel : costs.missingLetter;
+    return repeatsNeighbour(word, j) ? std::min(costs.doubling, plain) : plain;
 }
 
 // Spellings of one English sound, either of which a writer may put for the
-// other. These are how English spells sounds, not pairs of misspellings.
+// other (both ways round). These are how English spells sounds, not pairs of misspellings.
 struct SoundSpellings
 {
     QStringView a, b;
@@ -97,8 +100,23 @@ bool endsAt(const QString& text, qsizetype end, QStringView part)
 
 } // namespace
 
+// The sound spellings that can apply between @p typed and @p word: the
+// typed one in the typed word and the other in the word meant.
+std::vector<SoundSpellings> applicableSpellings(const QString& typed, const QString& word)
+{
+    std::vector<SoundSpellings> found;
+    for (const SoundSpellings& sound : soundSpellings) {
+        if (typed.contains(sound.a) && word.contains(sound.b))
+            found.push_back(sound);
+        if (typed.contains(sound.b) && word.contains(sound.a))
+            found.push_back({sound.b, sound.a});
+    }
+    return found;
+}
+
 double editCost(const QString& typed, const QString& word, const EditCosts& costs)
 {
+    const std::vector<SoundSpellings> sounds = applicableSpellings(typed, word);
     const qsizetype rows = typed.size() + 1, columns = word.size() + 1;
     std::vector<double> d(std::size_t(rows * columns));
     auto at = [&](qsizetype i, qsizetype j) -> double& { return d[std::size_t(i * columns + j)]; };
@@ -115,12 +133,9 @@ double editCost(const QString& typed, const QString& word, const EditCosts& cost
             if (i > 1 && j > 1 && typed[i - 1] == word[j - 2] && typed[i - 2] == word[j - 1]
                 && typed[i - 1] != typed[i - 2])
                 best = std::min(best, at(i - 2, j - 2) + costs.swap);
-            for (const SoundSpellings& sound : soundSpellings) {
+            for (const SoundSpellings& sound : sounds)
                 if (endsAt(typed, i, sound.a) && endsAt(word, j, sound.b))
                     best = std::min(best, at(i - sound.a.size(), j - sound.b.size()) + costs.soundAlike);
-                if (endsAt(typed, i, sound.b) && endsAt(word, j, sound.a))
-                    best = std::min(best, at(i - sound.b.size(), j - sound.a.size()) + costs.soundAlike);
-            }
             at(i, j) = best;
         }
     }

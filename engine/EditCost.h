@@ -17,7 +17,8 @@ struct EditCosts
     double missingVowel = 1.0; // "definitly" for "definitely"
     double doubling = 0.4; // a letter typed twice, or once where the word doubles it
     double swap = 0.6; // two neighbours typed in the wrong order
-    double punctuation = 0.3; // a space, hyphen or apostrophe left out or added
+    double punctuation = 0.3; // a space or hyphen left out or added
+    double apostrophe = 0.3; // "dont" for "don't"
     double soundAlike = 0.5; // one spelling of a sound for another: "f" for "ph", "ite" for "ight"
 
     bool operator==(const EditCosts&) const = default;

@@ -7,23 +7,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <numeric>
 
 namespace lexidot {
 
 namespace {
 
-constexpr int sizeLevels[] = {10, 20, 35, 40, 50, 55, 60, 70, 80, 95};
-constexpr int unknownRarity = int(std::size(sizeLevels));
+constexpr int unknownRarity = int(WordFrequency::sizeLevels.size());
 
 // Added words are kept to the common ones: rarer ones are mostly noise.
 constexpr int addedWordsMaxLevel = 50;
 
 int rarityStep(int level)
 {
-    const auto step = std::lower_bound(std::begin(sizeLevels), std::end(sizeLevels), level);
-    return int(step - std::begin(sizeLevels));
+    const auto& levels = WordFrequency::sizeLevels;
+    return int(std::lower_bound(levels.begin(), levels.end(), level) - levels.begin());
 }
 
 // Whether the typed word starts with another letter, not counting its first
@@ -119,6 +117,7 @@ double SuggestionRanker::scoreBeyondEdits(const Candidate& candidate, const Rank
     if (candidate.onlyCaseDiffers)
         return -1000;
     double score = weights.rarity * candidate.rarity;
+    score += weights.rarityPastCommon * std::max(0, candidate.rarity - rarityStep(40));
     if (candidate.dictionaryRank >= 0)
         score += weights.dictionaryRank * std::log2(1.0 + candidate.dictionaryRank);
     else
@@ -168,20 +167,22 @@ RankingWeights tunedWeights()
     weights.edit.vowelForVowel = 0.800;
     weights.edit.keyboardNeighbour = 0.900;
     weights.edit.extraLetter = 0.875;
-    weights.edit.missingLetter = 0.475;
-    weights.edit.extraVowel = 0.875;
+    weights.edit.missingLetter = 0.375;
+    weights.edit.extraVowel = 0.825;
     weights.edit.missingVowel = 0.475;
     weights.edit.doubling = 0.425;
     weights.edit.swap = 0.600;
     weights.edit.punctuation = 1.050;
-    weights.edit.soundAlike = 0.500;
+    weights.edit.soundAlike = 0.550;
+    weights.edit.apostrophe = 0.300;
     weights.rarity = 0.100;
+    weights.rarityPastCommon = 0.000;
     weights.dictionaryRank = 0.025;
     weights.notFromDictionary = 0.300;
     weights.soundsApart = 0.100;
     weights.multiWord = 1.300;
-    weights.capitalised = 0.300;
-    weights.firstLetter = 0.275;
+    weights.capitalised = 0.200;
+    weights.firstLetter = 0.375;
     return weights;
 }
 

@@ -17,6 +17,7 @@ struct RankingWeights
 {
     EditCosts edit;
     double rarity = 0.1; // per step of size level, the unknown words one step past the rarest
+    double rarityPastCommon = 0.0; // more per step past level 40, where words stop being everyday ones
     double dictionaryRank = 0.3; // times log2(1 + the dictionary's own rank, from 0)
     double notFromDictionary = 0.5; // a common word the dictionary did not offer
     double soundsApart = 0.3; // per step of difference between the sounds-like keys

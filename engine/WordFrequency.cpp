@@ -7,8 +7,6 @@ namespace lexidot {
 
 namespace {
 
-constexpr int scowlLevels[] = {10, 20, 35, 40, 50, 55, 60, 70, 80, 95};
-
 std::uint32_t hashOf(std::string_view text)
 {
     std::uint32_t hash = 2166136261u; // FNV-1a
@@ -82,7 +80,7 @@ WordFrequency WordFrequency::loadScowl(const std::string& language, int maxLevel
         return table;
     std::vector<std::pair<std::string, int>> lists;
     std::size_t bytes = 0, lines = 0;
-    for (const int level : scowlLevels) {
+    for (const int level : sizeLevels) {
         if (level > maxLevel)
             break;
         for (const std::string& spelling : {std::string("english"), variety})

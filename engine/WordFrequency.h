@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ class WordFrequency
 {
 public:
     static constexpr int unknownLevel = 0;
+    static constexpr std::array<int, 10> sizeLevels{10, 20, 35, 40, 50, 55, 60, 70, 80, 95};
 
     /// The lists for @p language ("en_US", "en_GB", ...) from @p directory,
     /// up to @p maxLevel. Empty when the language has no lists or none can

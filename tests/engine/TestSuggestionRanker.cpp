@@ -81,14 +81,16 @@ const auto acceptsAll = [](const QString&) { return true; };
 
 void TestSuggestionRanker::slipCostsLessThanPlainEdit_data()
 {
-    // Each row: a slip people make, and a plain edit of as many letters
-    // that the slip must cost less than.
+    // Each row: a slip people make, and a plain edit (a letter changed,
+    // added or left out) that the slip must cost less than.
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("slip");
     QTest::addColumn<QString>("plainEdit");
     QTest::newRow("swapped neighbours") << "form" << "from" << "frum";
     QTest::newRow("letter doubled") << "untill" << "until" << "untie";
-    QTest::newRow("double typed once") << "ocasion" << "occasion" << "oxcasion";
+    QTest::newRow("double typed once") << "ocasion" << "occasion" << "ocarion";
+    QTest::newRow("apostrophe left out") << "dont" << "don't" << "dong";
+    QTest::newRow("spelling of a sound") << "fone" << "phone" << "fine";
     QTest::newRow("vowel for vowel") << "seperate" << "separate" << "sexerate";
     QTest::newRow("keyboard neighbour") << "wprd" << "word" << "ward";
 }
@@ -243,7 +245,7 @@ void TestSuggestionRanker::searchFindsCommonWordsOneOrTwoSlipsAway_data()
     QTest::newRow("apostrophe") << "dont" << false << QStringList{"don't"};
     QTest::newRow("a word itself") << "tape" << false << QStringList{};
     QTest::newRow("two swaps") << "tyhe" << true << QStringList{"the", "they"};
-    QTest::newRow("swap and letter left out") << "hte" << true << QStringList{"the", "they"};
+    QTest::newRow("swap and letter doubled") << "tballe" << true << QStringList{"table"};
     QTest::newRow("doubling and letter changed") << "ocurence" << true << QStringList{"occurrence"};
     QTest::newRow("rare word left out") << "rarr" << true << QStringList{};
 }
@@ -271,7 +273,11 @@ void TestSuggestionRanker::searchSkipsLongTextAndEmptyTable()
     QVERIFY(wordsOneSlipAway("", table, 50).empty());
     QVERIFY(wordsOneSlipAway("b", WordFrequency(), 50).empty());
     QCOMPARE(sorted(wordsOneSlipAway("b", table, 50)), QStringList{"a"});
-    QVERIFY(wordsTwoSlipsAway(std::string(21, 'a'), table, 50).empty());
+    // Past the length for two slips, one slip is still searched.
+    const WordFrequency longWords = tableOf({{std::string(21, 'a'), 10}, {std::string(19, 'a') + "bc", 10}});
+    QCOMPARE(wordsTwoSlipsAway(std::string(22, 'a'), longWords, 50).size(), std::size_t(1));
+    QCOMPARE(wordsTwoSlipsAway(std::string(19, 'a') + "cb", longWords, 50).size(), std::size_t(1));
+    QVERIFY(wordsTwoSlipsAway(std::string(18, 'a') + "cbx", longWords, 50).empty());
 }
 
 void TestSuggestionRanker::commonWordBeatsRareOneAtSameDistance()
