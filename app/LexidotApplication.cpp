@@ -1,7 +1,10 @@
 #include "app/LexidotApplication.h"
 
 #include "app/ExceptionText.h"
+#include "ui/HandlerEdge.h"
 #include "ui/MessageBoxes.h"
+
+#include <QIcon>
 
 #include <exception>
 
@@ -11,6 +14,17 @@ LexidotApplication::LexidotApplication(int& argc, char** argv, MessageBoxes& box
     // No display name: Qt would append it to every window title, the boxes' too.
     setApplicationName(QStringLiteral("lexidot"));
     setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    // Launchers and compositors match the windows to the installed desktop entry by this name.
+    setDesktopFileName(QStringLiteral(LEXIDOT_APP_ID));
+    setWindowIcon(programIcon());
+}
+
+QIcon LexidotApplication::programIcon()
+{
+    QIcon icon;
+    for (int size : {32, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/lexidot-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 bool LexidotApplication::notify(QObject* receiver, QEvent* event)
@@ -20,7 +34,7 @@ bool LexidotApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         showException(QString::fromUtf8(e.what()));
     } catch (...) {
-        showException(tr("An unexpected error occurred"));
+        showException(lexidot::unexpectedErrorText());
     }
     return false;
 }

@@ -18,6 +18,9 @@ public:
     /// Shows @p message in the program's exception box.
     void showException(const QString& message);
 
+    /// The program's icon, the one every window shows.
+    static QIcon programIcon();
+
 private:
     MessageBoxes& m_boxes;
 };

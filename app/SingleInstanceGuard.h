@@ -8,7 +8,8 @@
 // one atomic step, and the system drops it when the process ends, however it
 // ends, so a crashed copy never blocks the next start. On Windows the guard is
 // a named mutex "SingleInstanceProgram" in the session's namespace; elsewhere
-// it is an exclusive flock() on a file of that name in a folder of the user's.
+// it is an exclusive flock() on a file of that name in a folder of the user's,
+// and only on a regular file that the user owns.
 class SingleInstanceGuard
 {
 public:
@@ -33,24 +34,30 @@ public:
     State state() const { return m_state; }
 
 #ifndef _WIN32
+    /// Why the guard is Unavailable, in words for a one-line message; empty otherwise.
+    const std::string& problem() const { return m_problem; }
 
     /// Where the guard of the current user lives: $XDG_RUNTIME_DIR when set,
-    /// else the private folder that privateTempDirectory() gives under
-    /// $TMPDIR or /tmp. Empty when neither can be used.
+    /// else the folder "lexidot" that privateFolder() makes in the user's
+    /// cache folder ($XDG_CACHE_HOME, else ~/.cache), which other users
+    /// cannot write to. Empty when none can be used.
     static std::string lockDirectory();
 
-    /// Makes sure "<tempRoot>/lexidot-<uid>" is a real folder that @p uid owns
-    /// and only it can enter, creating it with mode 0700 when missing. Refuses
-    /// (nullopt) a folder that another user owns or a link in its place, so
-    /// that nobody else can plant or hold the lock file.
-    static std::optional<std::string> privateTempDirectory(const std::string& tempRoot, uid_t uid);
+    /// Makes sure @p path is a real folder that @p uid owns and only it can
+    /// enter, creating it with mode 0700 when missing. Refuses (nullopt) a
+    /// folder that another user owns or a link in its place, so that nobody
+    /// else can plant or hold the lock file.
+    static std::optional<std::string> privateFolder(const std::string& path, uid_t uid);
 #endif
 
 private:
 #ifdef _WIN32
     void* m_mutex = nullptr;
 #else
+    bool refuseForeignFile(const std::string& path);
+
     int m_fd = -1;
+    std::string m_problem;
 #endif
     State m_state = State::Unavailable;
 };

@@ -147,6 +147,14 @@ std::vector<QString> SuggestionRanker::order(const QString& typed, const std::ve
     return words;
 }
 
+QStringList SuggestionRanker::rank(const QString& typed, const QStringList& dictionaryOrder,
+                                   const Acceptor& accepts) const
+{
+    const std::vector<QString> offered(dictionaryOrder.begin(), dictionaryOrder.end());
+    const std::vector<QString> ranked = order(typed, candidates(typed, offered, accepts), m_weights);
+    return QStringList(ranked.begin(), ranked.end());
+}
+
 std::vector<std::u16string> SuggestionRanker::rank(const std::u16string& typed,
                                                    const std::vector<std::u16string>& dictionaryOrder,
                                                    const Acceptor& accepts) const
@@ -161,6 +169,10 @@ std::vector<std::u16string> SuggestionRanker::rank(const std::u16string& typed,
     return ranked;
 }
 
+// Found by bench/tune_suggestion_ranker: coordinate descent (steps 0.2, 0.1,
+// 0.05) for the most right words first and in the top 4 on the common
+// misspellings beside the repository and on codespell's list, both lowered,
+// with the substitution cost fixed at 1. Each round started from the last.
 RankingWeights tunedWeights()
 {
     RankingWeights weights;
@@ -174,15 +186,16 @@ RankingWeights tunedWeights()
     weights.edit.swap = 0.600;
     weights.edit.punctuation = 1.050;
     weights.edit.soundAlike = 0.550;
-    weights.edit.apostrophe = 0.300;
+    weights.edit.apostrophe = 1.000;
     weights.rarity = 0.100;
     weights.rarityPastCommon = 0.000;
     weights.dictionaryRank = 0.025;
-    weights.notFromDictionary = 0.300;
+    weights.notFromDictionary = 0.100;
     weights.soundsApart = 0.100;
+    weights.soundsAlike = 0.200;
     weights.multiWord = 1.300;
-    weights.capitalised = 0.200;
-    weights.firstLetter = 0.375;
+    weights.capitalised = 0.400;
+    weights.firstLetter = 0.175;
     return weights;
 }
 

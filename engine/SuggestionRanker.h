@@ -4,6 +4,7 @@
 #include "engine/WordFrequency.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -60,6 +61,7 @@ public:
 
     /// @p dictionaryOrder re-ordered, with the added words that @p accepts.
     /// @p typed is what the dictionary was asked.
+    QStringList rank(const QString& typed, const QStringList& dictionaryOrder, const Acceptor& accepts) const;
     std::vector<std::u16string> rank(const std::u16string& typed, const std::vector<std::u16string>& dictionaryOrder,
                                      const Acceptor& accepts) const;
 

@@ -1,5 +1,7 @@
 #include "ui/ClipboardText.h"
 
+#include <algorithm>
+
 namespace lexidot {
 
 namespace {
@@ -28,6 +30,11 @@ QStringView pastedWord(QStringView clipboardText)
     if (space < 0)
         return {};
     return clipboardText.sliced(start, space - start + 1);
+}
+
+bool isBlankText(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), isBlank);
 }
 
 QString spaceSuffix(QStringView inputText)

@@ -16,6 +16,9 @@ QString textUpToNul(QString text);
 /// breaks and the no-break space do not.
 QStringView pastedWord(QStringView clipboardText);
 
+/// Whether @p text holds nothing but blanks (character codes 1 to 32), or nothing at all.
+bool isBlankText(QStringView text);
+
 /// The space to add to a copied suggestion: one space when @p inputText
 /// holds a space anywhere, else nothing, so that a word taken from running
 /// text goes back with the space that followed it.

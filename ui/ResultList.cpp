@@ -76,8 +76,29 @@ void ResultList::mouseDoubleClickEvent(QMouseEvent* event)
     emit listDoubleClicked();
 }
 
+// The rows carry no hints of their own. Left to the item view, each hint
+// request over a row would first hide the list's hint for want of a row hint,
+// and the list would then show it again: the hint would blink with every
+// move of the pointer. Passed over, the request goes up to the list itself.
+bool ResultList::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        event->ignore();
+        return false;
+    }
+    return QListWidget::viewportEvent(event);
+}
+
 void ResultList::keyPressEvent(QKeyEvent* event)
 {
+    // As in a native list, Down with no row selected selects the first one,
+    // even where the view has a current row of its own.
+    if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier && selectedRow() < 0 && count() > 0) {
+        event->accept();
+        setCurrentRow(0);
+        emit rowClicked();
+        return;
+    }
     const int before = selectedRow();
     QListWidget::keyPressEvent(event);
     const int after = selectedRow();

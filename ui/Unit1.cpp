@@ -1,20 +1,24 @@
 #include "ui/Unit1.h"
 #include "ui_Unit1.h"
 
+#include "engine/Utf16Text.h"
+#include "ui/Announcer.h"
 #include "ui/AutoSizer.h"
+#include "ui/ClipboardReader.h"
 #include "ui/ClipboardText.h"
 #include "ui/ContextMenus.h"
+#include "ui/HandlerEdge.h"
 #include "ui/HintDelayStyle.h"
 #include "ui/HintSwitch.h"
 #include "ui/ListHeights.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ScreenCentring.h"
 #include "ui/Unit2.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
@@ -45,19 +49,6 @@ bool isMessage(const QString& row)
     return row == correctMessage() || row == noSuggestionsMessage() || row == copiedMessage();
 }
 
-// Only the clipboard's plain text counts: pictures and files are no text
-// (QMimeData::hasText() would count a list of files as text).
-bool clipboardHoldsText()
-{
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasFormat(QStringLiteral("text/plain"));
-}
-
-QString clipboardText()
-{
-    return lexidot::textUpToNul(QGuiApplication::clipboard()->text());
-}
-
 void setClipboardText(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
@@ -72,6 +63,7 @@ TForm1::TForm1(lexidot::SpellEngineFactory engineFactory, MessageBoxes& boxes, Q
     , m_ui(std::make_unique<Ui::TForm1>())
     , m_engineFactory(std::move(engineFactory))
     , m_boxes(boxes)
+    , m_clipboard(lexidot::ClipboardReader::forPlatform())
 {
     m_ui->setupUi(this);
     finishForm();
@@ -108,20 +100,35 @@ void TForm1::finishForm()
     m_editHint = new lexidot::HintSwitch(m_ui->Edit1, true);
     m_listHint = new lexidot::HintSwitch(m_ui->ListBox1, true);
     m_ui->Edit1->installEventFilter(this);
+    m_centring = new lexidot::ScreenCentring(this);
+    m_announcer = new lexidot::Announcer({m_ui->Edit1, m_ui->ListBox1, this}, m_ui->ListBox1);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(ConnectDelayMs);
     Timer1->setSingleShot(true);
 
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, atHandlerEdge(&TForm1::Timer1Timer));
+    // Runs nested inside the handlers that change the input's text, as part of them.
     connect(m_ui->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
-    connect(m_ui->SpellCheck1, &QAction::triggered, this, &TForm1::SpellCheck1Click);
-    connect(m_ui->AboutHelp1, &QAction::triggered, this, &TForm1::AboutHelp1Click);
-    connect(m_ui->Paste1, &QAction::triggered, this, &TForm1::Paste1Click);
-    connect(m_ui->Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
-    connect(m_ui->ListBox1, &lexidot::ResultList::rowClicked, this, &TForm1::ListBox1Click);
-    connect(m_ui->ListBox1, &lexidot::ResultList::listDoubleClicked, this, &TForm1::ListBox1DblClick);
+    connect(m_ui->SpellCheck1, &QAction::triggered, this, atHandlerEdge(&TForm1::SpellCheck1Click));
+    connect(m_ui->AboutHelp1, &QAction::triggered, this, atHandlerEdge(&TForm1::AboutHelp1Click));
+    connect(m_ui->Paste1, &QAction::triggered, this, atHandlerEdge(&TForm1::Paste1Click));
+    connect(m_ui->Copy1, &QAction::triggered, this, atHandlerEdge(&TForm1::Copy1Click));
+    connect(m_ui->ListBox1, &lexidot::ResultList::rowClicked, this, atHandlerEdge(&TForm1::ListBox1Click));
+    connect(m_ui->ListBox1, &lexidot::ResultList::listDoubleClicked, this, atHandlerEdge(&TForm1::ListBox1DblClick));
+}
+
+// The handler as Qt calls it: what it throws, the engine's failures above
+// all, stops at this edge and goes to handlerFailed() instead of into Qt.
+void TForm1::runAtHandlerEdge(const std::function<void()>& handler)
+{
+    lexidot::runHandler(handler, [this](const QString& message) { emit handlerFailed(message); });
+}
+
+std::function<void()> TForm1::atHandlerEdge(void (TForm1::*handler)())
+{
+    return [this, handler] { runAtHandlerEdge([this, handler] { (this->*handler)(); }); };
 }
 
 void TForm1::buildMenus()
@@ -161,7 +168,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         // Handled before the press reaches the input box, and so before its context menu opens.
-        Edit1MouseDown(static_cast<QMouseEvent*>(event)->button());
+        runAtHandlerEdge([this, event] { Edit1MouseDown(static_cast<QMouseEvent*>(event)->button()); });
         break;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -182,7 +189,7 @@ void TForm1::showEvent(QShowEvent* event)
     if (m_shownBefore)
         return;
     m_shownBefore = true;
-    centreOnScreen();
+    m_centring->centre();
     FormShow();
 }
 
@@ -190,11 +197,6 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     FormClose();
     QWidget::closeEvent(event);
-}
-
-void TForm1::centreOnScreen()
-{
-    move(screen()->geometry().center() - rect().center());
 }
 
 // A focused control that is hidden leaves the focus with the window itself, not with another control.
@@ -306,9 +308,14 @@ void TForm1::CheckWord()
     lexidot::ResultList* list = m_ui->ListBox1;
     list->clear();
     list->show();
-    const std::u16string word = m_ui->Edit1->text().toLower().toStdU16String();
-    if (m_engine->isCorrect(word)) {
+    const QString typed = m_ui->Edit1->text();
+    const QString lowered = typed.toLower();
+    const std::u16string word = lexidot::toUtf16(lowered);
+    // A word that is only right with its capitals ("Paris", "NASA", a German
+    // noun) is wrong once lowered, so the text as typed gets a second asking.
+    if (m_engine->isCorrect(word) || (typed != lowered && m_engine->isCorrect(lexidot::toUtf16(typed)))) {
         list->addItem(correctMessage());
+        announceAnswer();
         return;
     }
     std::vector<std::u16string> suggestions;
@@ -321,12 +328,24 @@ void TForm1::CheckWord()
     list->clear();
     if (suggestions.empty()) {
         list->addItem(noSuggestionsMessage());
+        announceAnswer();
         return;
     }
     list->setMaximumHeight(lexidot::maximumListHeight(ScaleFactor));
     list->resize(list->width(), lexidot::suggestionListHeight(ScaleFactor, static_cast<int>(suggestions.size())));
     for (const std::u16string& suggestion : suggestions)
-        list->addItem(QString::fromStdU16String(suggestion));
+        list->addItem(lexidot::fromUtf16(suggestion));
+    announceAnswer();
+}
+
+// A screen reader hears the list's answer where the focus is.
+void TForm1::announceAnswer()
+{
+    const lexidot::ResultList* list = m_ui->ListBox1;
+    if (list->count() == 0)
+        return;
+    const QString first = list->item(0)->text();
+    m_announcer->announce(isMessage(first) ? first : lexidot::Announcer::suggestionsAnswer(list->count(), first));
 }
 
 void TForm1::AboutHelp1Click()
@@ -337,12 +356,18 @@ void TForm1::AboutHelp1Click()
 
 void TForm1::Paste1Click()
 {
-    if (!clipboardHoldsText())
+    const std::optional<QString> clipboardText = m_clipboard->text();
+    if (!clipboardText)
         return;
-    const QString text = clipboardText();
+    const QString text = lexidot::textUpToNul(*clipboardText);
     setInputText(lexidot::pastedWord(text));
     if (m_ui->Edit1->text().isEmpty())
         setInputText(text);
+    // An empty or blank box has no word to ask about; an answer beside it would claim one.
+    if (lexidot::isBlankText(m_ui->Edit1->text())) {
+        hideList();
+        return;
+    }
     CheckWord();
 }
 
@@ -374,7 +399,7 @@ void TForm1::ListBox1DblClick()
         return;
     const QString suffix = lexidot::spaceSuffix(m_ui->Edit1->text());
     setClipboardText(m_ui->ListBox1->item(row)->text() + suffix);
-    setInputText(clipboardText());
+    setInputText(lexidot::textUpToNul(m_clipboard->text().value_or(QString())));
     hideList();
     m_ui->Label1->setText(copiedMessage());
 }
@@ -383,5 +408,5 @@ void TForm1::Edit1MouseDown(Qt::MouseButton button)
 {
     if (button != Qt::RightButton)
         return;
-    m_ui->Paste1->setEnabled(clipboardHoldsText());
+    m_ui->Paste1->setEnabled(m_clipboard->holdsText());
 }

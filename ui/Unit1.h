@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class MessageBoxes;
@@ -16,8 +17,11 @@ class TForm1;
 }
 
 namespace lexidot {
+class Announcer;
 class AutoSizer;
+class ClipboardReader;
 class HintSwitch;
+class ScreenCentring;
 } // namespace lexidot
 
 // The main window: a narrow strip that stays on top of all other windows,
@@ -43,6 +47,9 @@ public:
 signals:
     /// The engine could not be connected and the program should end.
     void terminateRequested();
+    /// An event handler ended early with an exception that said @p message;
+    /// the application's exception display shows it.
+    void handlerFailed(const QString& message);
 
 protected:
     bool event(QEvent* event) override;
@@ -67,16 +74,19 @@ private slots:
 
 private:
     void finishForm();
+    void runAtHandlerEdge(const std::function<void()>& handler);
+    std::function<void()> atHandlerEdge(void (TForm1::*handler)());
     void buildMenus();
-    void centreOnScreen();
     void hideList();
     void focusFirstControl();
     void setInputText(QStringView text);
     void endForFailedConnect(const QString& caption, const QString& text);
+    void announceAnswer();
 
     std::unique_ptr<Ui::TForm1> m_ui;
     lexidot::SpellEngineFactory m_engineFactory;
     MessageBoxes& m_boxes;
+    std::unique_ptr<lexidot::ClipboardReader> m_clipboard;
     std::unique_ptr<lexidot::SpellEngine> m_engine;
     TForm2* m_aboutWindow = nullptr;
     QMenu* PopupMenu1 = nullptr;
@@ -85,5 +95,7 @@ private:
     lexidot::HintSwitch* m_editHint = nullptr;
     lexidot::HintSwitch* m_listHint = nullptr;
     lexidot::AutoSizer* m_autoSizer = nullptr;
+    lexidot::ScreenCentring* m_centring = nullptr;
+    lexidot::Announcer* m_announcer = nullptr;
     bool m_shownBefore = false;
 };

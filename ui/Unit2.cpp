@@ -1,7 +1,9 @@
 #include "ui/Unit2.h"
 #include "ui_Unit2.h"
 
-#include <QScreen>
+#include "ui/ScreenCentring.h"
+
+#include <QKeyEvent>
 #include <QTextEdit>
 #include <QTextDocument>
 #include <QTextOption>
@@ -17,6 +19,7 @@ TForm2::TForm2(const QString& versionText, QWidget* parent)
     m_ui->Label1->setText(tr("Lexidot v") + versionText);
     fitInstructions();
     setFixedSize(size());
+    m_centring = new lexidot::ScreenCentring(this);
 }
 
 // The designed size suits a narrow face; with a wider one the instructions
@@ -34,11 +37,27 @@ void TForm2::fitInstructions()
         return;
     resize(size() + growth);
     memo->resize(memo->size() + growth);
-    for (QLabel* line : {m_ui->Label1, m_ui->Label2})
+    for (QLabel* line : {m_ui->Label1, m_ui->Label2, m_ui->Label3})
         line->resize(width(), line->height());
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::setEngineNote(const QString& note)
+{
+    m_ui->Label3->setText(note);
+}
+
+// A dialog closes on Esc; this window closes only by its close button and its
+// system menu (Alt+F4), like the program's other window.
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void TForm2::showEvent(QShowEvent* event)
 {
@@ -46,7 +65,7 @@ void TForm2::showEvent(QShowEvent* event)
     // centre of the screen, and later showings keep the place it was moved to.
     if (!m_shownBefore) {
         m_shownBefore = true;
-        move(screen()->geometry().center() - rect().center());
+        m_centring->centre();
     }
     QDialog::showEvent(event);
 }

@@ -2,8 +2,10 @@
 #include "app/LexidotApplication.h"
 #include "fakes/RecordingMessageBoxes.h"
 
+#include <QIcon>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include <stdexcept>
 
@@ -73,6 +75,18 @@ private slots:
         QTimer::singleShot(0, this, [] { throw std::runtime_error("Boom"); });
         QTRY_COMPARE(m_boxes.boxes.size(), 1);
         QCOMPARE(m_boxes.boxes[0].text, QStringLiteral("Boom."));
+    }
+
+    // The desktop entry's file name, without ".desktop", is the one installed from dist/linux.
+    void windowsAreMatchedToTheDesktopEntryAndShowTheIcon()
+    {
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.lexidot.Lexidot"));
+        const QIcon icon = QApplication::windowIcon();
+        QVERIFY(!icon.isNull());
+        for (int size : {32, 64, 128})
+            QCOMPARE(icon.pixmap(size).size(), QSize(size, size));
+        QWidget window;
+        QVERIFY(!window.windowIcon().isNull());
     }
 
     void exceptionBoxText_data()

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,21 +54,53 @@ private slots:
         QVERIFY(!QFile::exists(target));
     }
 
+    // Something put in the lock file's place by another user, or that is no
+    // regular file, is never taken as the lock: the program runs without one.
+    void plantedLockIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("file of another user, open to all") << QStringLiteral("foreign file");
+        QTest::newRow("named pipe") << QStringLiteral("fifo");
+        QTest::newRow("folder") << QStringLiteral("folder");
+    }
+
+    void plantedLockIsRefused()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const std::string lock = dir.filePath(QString::fromLatin1(SingleInstanceGuard::name)).toStdString();
+        if (kind == QStringLiteral("foreign file")) {
+            const int fd = ::open(lock.c_str(), O_CREAT | O_WRONLY, 0666);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+            QVERIFY(::chmod(lock.c_str(), 0666) == 0);
+            if (::chown(lock.c_str(), ::getuid() + 1, static_cast<gid_t>(-1)) != 0)
+                QSKIP("giving a file to another user needs root");
+        } else if (kind == QStringLiteral("fifo")) {
+            QVERIFY(::mkfifo(lock.c_str(), 0600) == 0);
+        } else {
+            QVERIFY(::mkdir(lock.c_str(), 0700) == 0);
+        }
+
+        SingleInstanceGuard guard(dir.path().toStdString());
+        QCOMPARE(guard.state(), State::Unavailable);
+        QVERIFY(guard.problem().find(lock) != std::string::npos);
+    }
+
     void privateFolderIsMadeForTheUserAlone()
     {
         QTemporaryDir root;
-        const auto dir = SingleInstanceGuard::privateTempDirectory(root.path().toStdString(), ::getuid());
-        QVERIFY(dir.has_value());
-        QCOMPARE(QString::fromStdString(*dir), root.filePath(QStringLiteral("lexidot-%1").arg(::getuid())));
-        QCOMPARE(modeOf(*dir), 0700u);
+        const std::string wanted = root.filePath(QStringLiteral("lexidot")).toStdString();
+        QCOMPARE(SingleInstanceGuard::privateFolder(wanted, ::getuid()), wanted);
+        QCOMPARE(modeOf(wanted), 0700u);
     }
 
     void looseFolderOfTheUserIsTightened()
     {
         QTemporaryDir root;
-        const std::string dir = root.filePath(QStringLiteral("lexidot-%1").arg(::getuid())).toStdString();
+        const std::string dir = root.filePath(QStringLiteral("lexidot")).toStdString();
         QVERIFY(::mkdir(dir.c_str(), 0777) == 0 && ::chmod(dir.c_str(), 0777) == 0);
-        QCOMPARE(SingleInstanceGuard::privateTempDirectory(root.path().toStdString(), ::getuid()), dir);
+        QCOMPARE(SingleInstanceGuard::privateFolder(dir, ::getuid()), dir);
         QCOMPARE(modeOf(dir), 0700u);
     }
 
@@ -75,34 +108,43 @@ private slots:
     {
         QTemporaryDir root;
         QTemporaryDir other;
-        const QString link = root.filePath(QStringLiteral("lexidot-%1").arg(::getuid()));
+        const QString link = root.filePath(QStringLiteral("lexidot"));
         QVERIFY(::symlink(other.path().toLocal8Bit().constData(), link.toLocal8Bit().constData()) == 0);
-        QVERIFY(!SingleInstanceGuard::privateTempDirectory(root.path().toStdString(), ::getuid()));
+        QVERIFY(!SingleInstanceGuard::privateFolder(link.toStdString(), ::getuid()));
     }
 
     void folderOfAnotherUserIsRefused()
     {
         QTemporaryDir root;
         const uid_t someoneElse = ::getuid() + 1;
-        const std::string dir = root.filePath(QStringLiteral("lexidot-%1").arg(::getuid())).toStdString();
+        const std::string dir = root.filePath(QStringLiteral("lexidot")).toStdString();
         QVERIFY(::mkdir(dir.c_str(), 0700) == 0);
         if (::chown(dir.c_str(), someoneElse, static_cast<gid_t>(-1)) != 0)
             QSKIP("giving a folder to another user needs root");
-        QVERIFY(!SingleInstanceGuard::privateTempDirectory(root.path().toStdString(), ::getuid()));
+        QVERIFY(!SingleInstanceGuard::privateFolder(dir, ::getuid()));
     }
 
-    void lockDirectoryPrefersTheRuntimeFolder()
+    // Without a runtime folder the lock lives in the user's cache folder,
+    // never in a shared folder such as /tmp where others can plant things.
+    void lockDirectoryPrefersTheRuntimeFolderThenTheCache()
     {
         QTemporaryDir runtime;
-        QTemporaryDir tmp;
-        qputenv("TMPDIR", tmp.path().toLocal8Bit());
+        QTemporaryDir cache;
+        QTemporaryDir home;
+        qputenv("TMPDIR", home.path().toLocal8Bit());
+        qputenv("HOME", home.path().toLocal8Bit());
 
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
         QCOMPARE(QString::fromStdString(SingleInstanceGuard::lockDirectory()), runtime.path());
 
         qunsetenv("XDG_RUNTIME_DIR");
+        QCOMPARE(QString::fromStdString(SingleInstanceGuard::lockDirectory()), cache.filePath(QStringLiteral("lexidot")));
+        QCOMPARE(modeOf(cache.filePath(QStringLiteral("lexidot")).toStdString()), 0700u);
+
+        qunsetenv("XDG_CACHE_HOME");
         QCOMPARE(QString::fromStdString(SingleInstanceGuard::lockDirectory()),
-                 tmp.filePath(QStringLiteral("lexidot-%1").arg(::getuid())));
+                 home.filePath(QStringLiteral(".cache/lexidot")));
     }
 
 private:

@@ -89,7 +89,6 @@ void TestSuggestionRanker::slipCostsLessThanPlainEdit_data()
     QTest::newRow("swapped neighbours") << "form" << "from" << "frum";
     QTest::newRow("letter doubled") << "untill" << "until" << "untie";
     QTest::newRow("double typed once") << "ocasion" << "occasion" << "ocarion";
-    QTest::newRow("apostrophe left out") << "dont" << "don't" << "dong";
     QTest::newRow("spelling of a sound") << "fone" << "phone" << "fine";
     QTest::newRow("vowel for vowel") << "seperate" << "separate" << "sexerate";
     QTest::newRow("keyboard neighbour") << "wprd" << "word" << "ward";

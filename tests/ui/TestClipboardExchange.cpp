@@ -42,9 +42,11 @@ void setFilesOnClipboard()
 }
 
 // The fake engine does not trim, so the word with its space is listed too.
+// A word correct once lowered is asked about once, as the check only asks
+// again with the capitals when the lowered word is wrong.
 std::vector<std::u16string> correctWords()
 {
-    return {u"hello", u"the", u"the "};
+    return {u"hello", u"the", u"the ", u"éclair "};
 }
 
 Form1Harness::Suggestions suggestionTable()
@@ -105,6 +107,7 @@ private slots:
 
     void pasteCheckTakesTheFirstWord_data();
     void pasteCheckTakesTheFirstWord();
+    void blankPasteHidesAnEarlierAnswer();
     void pasteWithoutTextChangesNothing_data();
     void pasteWithoutTextChangesNothing();
     void pasteOfAHugeTextStaysBounded();
@@ -121,6 +124,8 @@ private slots:
     void keyboardSelectionCountsAsAClick();
     void rightPressInTheListSelectsNothing();
     void rightPressInTheInputBoxRefreshesPaste();
+    void textInEitherPlainFormatIsText_data();
+    void textInEitherPlainFormatIsText();
     void listHintShowsUntilTheFirstClick();
 };
 
@@ -149,8 +154,12 @@ void TestClipboardExchange::pasteCheckTakesTheFirstWord_data()
     QTest::newRow("one word") << QString() << u"teh"_s << u"teh"_s << u"teh"_s << 1;
     QTest::newRow("one word after spaces, taken whole")
         << QString() << u"   teh"_s << u"   teh"_s << u"   teh"_s << 1;
-    QTest::newRow("only spaces, taken whole") << QString() << u"    "_s << u"    "_s << u"    "_s << 1;
-    QTest::newRow("empty text, checked too") << QString() << QString() << QString() << QString() << 0;
+    // A box left empty or blank has nothing to check: no word is asked and no list shown.
+    QTest::newRow("only spaces, taken whole, not checked") << QString() << u"    "_s << u"    "_s << QString() << 1;
+    QTest::newRow("only blanks, taken whole, not checked")
+        << QString() << u"\t\r\n \x01"_s << u"\t\r\n \x01"_s << QString() << 1;
+    QTest::newRow("empty text, not checked") << QString() << QString() << QString() << QString() << 0;
+    QTest::newRow("NUL first, not checked") << QString() << u"\0teh cat"_s << QString() << QString() << 0;
     QTest::newRow("tab inside the word") << QString() << u"one\ttwo three"_s << u"one\ttwo "_s << u"one\ttwo "_s << 1;
     QTest::newRow("line break inside the word")
         << QString() << u"first\r\nsecond line"_s << u"first\r\nsecond "_s << u"first\r\nsecond "_s << 1;
@@ -167,6 +176,7 @@ void TestClipboardExchange::pasteCheckTakesTheFirstWord_data()
         << u"teh"_s << u"teh"_s << u"teh"_s << u"teh"_s << 2;
     QTest::newRow("taken whole, other text there") << u"abc"_s << u"   teh"_s << u"   teh"_s << u"   teh"_s << 2;
     QTest::newRow("empty text, a word there") << u"teh"_s << QString() << QString() << QString() << 1;
+    QTest::newRow("blank text, a word there") << u"teh"_s << u"  "_s << u"  "_s << QString() << 2;
 }
 
 void TestClipboardExchange::pasteCheckTakesTheFirstWord()
@@ -187,12 +197,29 @@ void TestClipboardExchange::pasteCheckTakesTheFirstWord()
     window.press(Qt::Key_V, Qt::ControlModifier);
 
     QCOMPARE(window.Edit1()->text(), inputAfter);
-    QCOMPARE(window.checkedWords(), QStringList{asked});
+    QCOMPARE(window.checkedWords(), asked.isNull() ? QStringList() : QStringList{asked});
     QCOMPARE(inputChanges.count(), changes);
     // The last change decides the menu and the status line; without one they stay.
     QCOMPARE(window.item("SpellCheck1")->isEnabled(), changes > 0 ? !inputAfter.isEmpty() : !inputBefore.isEmpty());
     QCOMPARE(window.Label1()->text(), changes > 0 ? ReadyPrompt : u"earlier status"_s);
+    QCOMPARE(window.ListBox1()->isVisible(), !asked.isNull());
+}
+
+// A blank text pasted over the same blank text changes nothing in the box,
+// yet the answer shown for it before must not stay beside it.
+void TestClipboardExchange::blankPasteHidesAnEarlierAnswer()
+{
+    ReadyWindow window;
+    QVERIFY(window.showAndConnect());
+    window.check(u"    "_s);
     QVERIFY(window.ListBox1()->isVisible());
+    clipboard()->setText(u"    "_s);
+
+    window.press(Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(window.Edit1()->text(), u"    "_s);
+    QVERIFY(!window.ListBox1()->isVisible());
+    QCOMPARE(window.checkedWords(), QStringList{u"    "_s});
 }
 
 void TestClipboardExchange::pasteWithoutTextChangesNothing_data()
@@ -544,6 +571,34 @@ void TestClipboardExchange::rightPressInTheInputBoxRefreshesPaste()
     setFilesOnClipboard();
     window.pressInInput(Qt::RightButton);
     QVERIFY(!window.item("Paste1")->isEnabled());
+}
+
+void TestClipboardExchange::textInEitherPlainFormatIsText_data()
+{
+    QTest::addColumn<QString>("format");
+
+    QTest::newRow("text/plain") << u"text/plain"_s;
+    QTest::newRow("only UTF-8 text") << u"text/plain;charset=utf-8"_s;
+}
+
+// Some programs offer their text only in the UTF-8 form of plain text.
+void TestClipboardExchange::textInEitherPlainFormatIsText()
+{
+    QFETCH(QString, format);
+
+    ReadyWindow window;
+    QVERIFY(window.showAndConnect());
+    auto* data = new QMimeData;
+    data->setData(format, u"teh cat"_s.toUtf8());
+    clipboard()->setMimeData(data);
+
+    window.pressInInput(Qt::RightButton);
+    QVERIFY(window.item("Paste1")->isEnabled());
+    window.Edit1()->setFocus();
+    window.press(Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(window.Edit1()->text(), u"teh "_s);
+    QCOMPARE(window.checkedWords(), QStringList{u"teh "_s});
 }
 
 void TestClipboardExchange::listHintShowsUntilTheFirstClick()

@@ -15,6 +15,8 @@ private slots:
     void textUpToNul();
     void spaceSuffix_data();
     void spaceSuffix();
+    void isBlankText_data();
+    void isBlankText();
 };
 
 void TestClipboardText::pastedWord_data()
@@ -88,6 +90,28 @@ void TestClipboardText::spaceSuffix()
     QFETCH(QString, suffix);
 
     QCOMPARE(lexidot::spaceSuffix(input), suffix);
+}
+
+void TestClipboardText::isBlankText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("blank");
+
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("spaces") << u"   "_s << true;
+    QTest::newRow("tab, line break and control characters") << u"\t\r\n\x01\x1f"_s << true;
+    QTest::newRow("a word after blanks") << u"  teh"_s << false;
+    QTest::newRow("NUL is no blank") << u"\0"_s << false;
+    QTest::newRow("no-break space is no blank") << u"\u00a0"_s << false;
+    QTest::newRow("DEL is no blank") << u"\x7f"_s << false;
+}
+
+void TestClipboardText::isBlankText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, blank);
+
+    QCOMPARE(lexidot::isBlankText(text), blank);
 }
 
 QTEST_GUILESS_MAIN(TestClipboardText)

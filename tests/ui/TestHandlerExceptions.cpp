@@ -13,8 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Stands in for the program's exception display: the place where an
-// exception that escapes a handler must arrive.
+// Records what reaches Qt's notify(): an exception must stop at the
+// handler's edge and never travel through Qt's own code to get here.
 class RecordingApplication : public QApplication
 {
 public:
@@ -26,8 +26,10 @@ public:
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
             caught.append(QString::fromUtf8(error.what()));
-            return false;
+        } catch (...) {
+            caught.append(u"something unknown"_s);
         }
+        return false;
     }
 
     QStringList caught;
@@ -54,10 +56,17 @@ void TestHandlerExceptions::engineFailureReachesTheExceptionDisplay_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("standard"); // a std::exception, or something else thrown
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("Enter in the input box") << int(Qt::Key_Return) << 0 << u"edit"_s;
-    QTest::newRow("Enter on the window") << int(Qt::Key_Return) << 0 << u"window"_s;
-    QTest::newRow("Paste+Check") << int(Qt::Key_V) << int(Qt::ControlModifier) << u"edit"_s;
+    const QString failed = u"The engine failed"_s;
+    const QString unexpected = u"An unexpected error occurred"_s;
+    QTest::newRow("Enter in the input box") << int(Qt::Key_Return) << 0 << u"edit"_s << true << failed;
+    QTest::newRow("Enter on the window") << int(Qt::Key_Return) << 0 << u"window"_s << true << failed;
+    QTest::newRow("Paste+Check") << int(Qt::Key_V) << int(Qt::ControlModifier) << u"edit"_s << true << failed;
+    QTest::newRow("Enter, not a std::exception") << int(Qt::Key_Return) << 0 << u"edit"_s << false << unexpected;
+    QTest::newRow("Paste+Check, not a std::exception")
+        << int(Qt::Key_V) << int(Qt::ControlModifier) << u"edit"_s << false << unexpected;
 }
 
 void TestHandlerExceptions::engineFailureReachesTheExceptionDisplay()
@@ -65,12 +74,19 @@ void TestHandlerExceptions::engineFailureReachesTheExceptionDisplay()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, focus);
+    QFETCH(bool, standard);
+    QFETCH(QString, message);
 
     application().caught.clear();
     Form1Harness harness({}, {{u"teh", {u"the"}}});
-    harness.log->onCheck = [](const std::u16string& word) {
-        if (word.starts_with(u"boom"))
+    QStringList shown;
+    QObject::connect(harness.form.get(), &TForm1::handlerFailed, [&](const QString& text) { shown.append(text); });
+    harness.log->onCheck = [standard](const std::u16string& word) {
+        if (!word.starts_with(u"boom"))
+            return;
+        if (standard)
             throw std::runtime_error("The engine failed");
+        throw 42;
     };
     QVERIFY(harness.showAndConnect());
     harness.type(u"boom"_s);
@@ -80,7 +96,8 @@ void TestHandlerExceptions::engineFailureReachesTheExceptionDisplay()
 
     harness.press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-    QCOMPARE(application().caught, QStringList{u"The engine failed"_s});
+    QCOMPARE(shown, QStringList{message});
+    QCOMPARE(application().caught, QStringList());
     // The check stopped where the engine failed: the list is cleared and shown.
     QVERIFY(harness.ListBox1()->isVisible());
     QCOMPARE(harness.ListBox1()->count(), 0);
@@ -91,7 +108,7 @@ void TestHandlerExceptions::engineFailureReachesTheExceptionDisplay()
     harness.type(u"teh"_s);
     harness.press(Qt::Key_Return);
     QCOMPARE(harness.rows(), QStringList{u"the"_s});
-    QCOMPARE(application().caught.size(), 1);
+    QCOMPARE(shown.size(), 1);
 }
 
 int main(int argc, char** argv)

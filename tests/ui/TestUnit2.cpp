@@ -58,7 +58,9 @@ class TestUnit2 : public QObject
 private slots:
     void buildsTheTitleCreditAndInstructions();
     void showsEveryInstructionLineWhole();
+    void showsTheEngineNoteUnderTheCreditLine();
     void aboutHelpShowsItModallyAndItKeepsItsPlace();
+    void escapeLeavesItOpen();
 };
 
 void TestUnit2::buildsTheTitleCreditAndInstructions()
@@ -84,6 +86,7 @@ void TestUnit2::buildsTheTitleCreditAndInstructions()
     QVERIFY(!credit->text().isEmpty());
     QVERIFY(!credit->text().contains(u'\n'));
     QVERIFY(credit->alignment().testFlag(Qt::AlignHCenter));
+    QCOMPARE(about.findChild<QLabel*>(u"Label3"_s)->text(), QString()); // until the engine has connected
 
     auto* memo = about.findChild<QTextEdit*>(u"Memo1"_s);
     const QStringList instructions{
@@ -130,6 +133,26 @@ void TestUnit2::showsEveryInstructionLineWhole()
     QVERIFY(memo->geometry().bottom() < about.height());
 }
 
+void TestUnit2::showsTheEngineNoteUnderTheCreditLine()
+{
+    TForm2 about(u"2.4"_s);
+    const QString note = u"Dictionary: en_US (none installed for <b>de_DE</b>)"_s;
+    about.setEngineNote(note);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+
+    auto* line = about.findChild<QLabel*>(u"Label3"_s);
+    QCOMPARE(line->text(), note);
+    QCOMPARE(line->textFormat(), Qt::PlainText); // a locale name is no markup
+    QVERIFY(line->isVisible());
+    QVERIFY(line->alignment().testFlag(Qt::AlignHCenter));
+    const QWidget* credit = about.findChild<QLabel*>(u"Label2"_s);
+    const QWidget* memo = about.findChild<QTextEdit*>(u"Memo1"_s);
+    QVERIFY(line->y() > credit->y());
+    QVERIFY(line->geometry().bottom() < memo->y());
+    QVERIFY(line->sizeHint().width() <= line->width());
+}
+
 void TestUnit2::aboutHelpShowsItModallyAndItKeepsItsPlace()
 {
     Form1Harness harness({}, {{u"teh", {u"the", u"tea"}}});
@@ -169,6 +192,23 @@ void TestUnit2::aboutHelpShowsItModallyAndItKeepsItsPlace()
     QCOMPARE(secondPlace, firstPlace + QPoint(40, 30));
     QCOMPARE(secondTitle, u"Lexidot v2.4"_s);
     QVERIFY(MainWindowState(harness) == before);
+}
+
+void TestUnit2::escapeLeavesItOpen()
+{
+    Form1Harness harness;
+    auto* about = new TForm2(harness.form->VersionText, harness.form.get());
+    harness.form->setAboutWindow(about);
+    QVERIFY(harness.show());
+    bool openAfterEscape = false;
+    QTimer::singleShot(0, about, [&] {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : about, Qt::Key_Escape);
+        openAfterEscape = about->isVisible();
+        about->close();
+    });
+    harness.item("AboutHelp1")->trigger();
+    QVERIFY(openAfterEscape);
+    QVERIFY(about->isHidden());
 }
 
 QTEST_MAIN(TestUnit2)

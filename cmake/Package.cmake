@@ -1,0 +1,24 @@
+# cpack -G DEB in the build folder makes lexidot_<version>_<arch>.deb of what
+# cmake --install puts in place.
+set(CPACK_PACKAGE_NAME lexidot)
+set(CPACK_PACKAGE_VENDOR "The Lexidot developers")
+set(CPACK_PACKAGE_CONTACT "The Lexidot developers <lexidot@users.noreply.github.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "check the spelling of one word in a small window that stays on top")
+set(CPACK_PACKAGE_DESCRIPTION "Lexidot is a narrow window that stays on top of all other windows.
+Type or paste a word, press Enter, and it answers with the word's
+correctness or the spelling engine's suggestions; a double-click puts a
+suggestion on the clipboard.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY lexidot)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION text)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/lexidot/lexidot)
+# dpkg-shlibdeps finds the libraries; the dictionary is read at run time, out of its sight.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "aspell-en")
+# The X11 platform plugin comes with Qt's GUI library; Wayland-only sessions need this one.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+
+include(CPack)

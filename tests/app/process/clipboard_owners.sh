@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Whatever the program holding the clipboard does, Ctrl+V and the right-press
+# in the input box keep the window waiting for less than a second; and text
+# that an owner offers only in one of the forms X11 programs use is pasted.
+source "$(dirname "$0")/session.sh"
+OWNER=${2:?usage: clipboard_owners.sh path/to/lexidot path/to/clipboard_owner}
+
+# start_owner ARGS...: starts a clipboard owner and waits until it holds the clipboard.
+start_owner() {
+    : >"$WORK/owner.out"
+    "$OWNER" "$@" >"$WORK/owner.out" 2>&1 &
+    PIDS+=($!)
+    for _ in $(seq 50); do
+        grep -q owned "$WORK/owner.out" && return 0
+        sleep 0.1
+    done
+    fail "the clipboard owner '$*' did not start: $(cat "$WORK/owner.out")"
+}
+
+ready_window() {
+    start_lexidot LEXIDOT_PID
+    WINDOW=$(wait_window Lexidot)
+    sleep 0.5 # the engine connects 100 ms after the window shows
+    xdotool windowfocus --sync "$WINDOW"
+}
+
+stop_window() {
+    kill "$LEXIDOT_PID"
+    wait "$LEXIDOT_PID" 2>/dev/null || true
+}
+
+right_press_in_input() {
+    xdotool mousemove --window "$WINDOW" 40 10 click 3
+    sleep 0.2
+    xdotool key Escape # the input box's menu
+}
+
+paste() {
+    xdotool key --window "$WINDOW" --clearmodifiers ctrl+v
+}
+
+# longest_wait ACTION: runs ACTION while pinging the window; prints the longest wait in ms.
+longest_wait() {
+    "$OWNER" ping "$WINDOW" "${PING_SECONDS:-2.5}" >"$WORK/ping" &
+    local probe=$!
+    sleep 0.3
+    "$@"
+    wait "$probe" || fail "the ping probe failed"
+    cat "$WORK/ping"
+}
+
+# A fresh window for each action: a right-press that finds no text greys
+# "Paste+Check", and Ctrl+V would then ask nothing.
+for owner in silent incr-die; do
+    for action in right_press_in_input paste; do
+        ready_window
+        start_owner "$owner"
+        waited=$(longest_wait "$action")
+        echo "$owner owner, $action: the window kept a ping waiting ${waited} ms"
+        [ "$waited" -lt 1000 ] || fail "$action with the $owner owner held the window for ${waited} ms"
+        stop_window
+    done
+done
+
+# Each form alone, once in one piece and once in INCR parts of three bytes:
+# the right-press finds text, Ctrl+V takes the first word, and the double-click
+# on the first suggestion copies it back with the word's space.
+for target in UTF8_STRING 'text/plain;charset=utf-8' STRING TEXT; do
+    for parts in "" 3; do
+        ready_window
+        start_owner offer "$target" 'teh cat sat' $parts
+        right_press_in_input
+        paste
+        sleep 0.5
+        xdotool mousemove --window "$WINDOW" 40 28 click --repeat 2 --delay 100 1
+        copied=""
+        for _ in $(seq 30); do
+            copied=$(xclip -selection clipboard -o 2>/dev/null) || true
+            [ "$copied" = "the " ] && break
+            sleep 0.1
+        done
+        [ "$copied" = "the " ] || fail "$target ${parts:+in parts }: clipboard holds '$copied', not 'the '"
+        echo "$target${parts:+ in INCR parts}: ok"
+        stop_window
+    done
+done
+echo "clipboard owners: ok"

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+namespace lexidot {
+
+// Tells a screen reader the answer of a check without moving the focus. The
+// answer becomes the accessible description of the control that has the
+// focus: Qt reports the change as a DescriptionChanged event, which reaches
+// AT-SPI as object:property-change:accessible-description, and screen
+// readers speak a changed description of the focused object. Once the result
+// list hides, the control's own description comes back.
+class Announcer : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Announces through whichever of @p controls has the focus, the first
+    /// when none has; @p resultList ends the answer when it hides. Owned by
+    /// @p resultList.
+    Announcer(QList<QWidget*> controls, QWidget* resultList);
+
+    void announce(const QString& answer);
+
+    /// What a list of @p count suggestions whose first is @p first says.
+    static QString suggestionsAnswer(int count, const QString& first);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* announcingControl() const;
+    void restoreDescription();
+
+    QList<QWidget*> m_controls;
+    QPointer<QWidget> m_announcedOn;
+    QString m_ownDescription;
+};
+
+} // namespace lexidot
