@@ -1,7 +1,14 @@
 // Prints how fast the Aspell engine loads and checks, and how often its
-// suggestions hit the intended word over a list of common misspellings.
+// suggestions hit the intended word over lists of misspellings, beside plain
+// Aspell's own order.
 //
-// Usage: bench_aspell_engine [misspellings.tab]   (lines: misspelling TAB correct word)
+// Usage: bench_aspell_engine [list ...]
+//   A list has lines "misspelling TAB correct word", or codespell's
+//   "misspelling->correction" and "misspelling->one, other,". Without one,
+//   the common misspellings beside the repository.
+
+#include "MisspellingList.h"
+#include "PlainAspell.h"
 
 #include "engine/AspellEngine.h"
 
@@ -14,8 +21,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 using lexidot::AspellEngine;
@@ -26,15 +33,21 @@ struct Timings
 {
     double mean = 0;
     double median = 0;
+    double p95 = 0;
+    double p99 = 0;
     double max = 0;
 };
 
 Timings summarise(std::vector<double> milliseconds)
 {
+    if (milliseconds.empty())
+        return {};
     std::sort(milliseconds.begin(), milliseconds.end());
     Timings timings;
     timings.mean = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / double(milliseconds.size());
     timings.median = milliseconds[milliseconds.size() / 2];
+    timings.p95 = milliseconds[milliseconds.size() * 95 / 100];
+    timings.p99 = milliseconds[milliseconds.size() * 99 / 100];
     timings.max = milliseconds.back();
     return timings;
 }
@@ -66,13 +79,14 @@ std::vector<std::u16string> check(lexidot::SpellEngine& engine, const QString& w
 
 void printTimings(const char* what, const Timings& timings)
 {
-    std::printf("%-40s mean %8.3f ms  median %8.3f ms  max %8.3f ms\n", what, timings.mean, timings.median,
-                timings.max);
+    std::printf("%-40s mean %8.3f ms  median %8.3f ms  p95 %8.3f ms  p99 %8.3f ms  max %8.3f ms\n", what,
+                timings.mean, timings.median, timings.p95, timings.p99, timings.max);
 }
 
 void benchLoad(const std::string& homeDir)
 {
     std::printf("Load\n");
+    printTimings("  plain Aspell", timeRepeatedly(20, [&] { PlainAspell aspell("en_US", homeDir); }));
     std::printf("  first AspellEngine(\"en_US\")             %8.3f ms\n",
                 timeMs([&] { AspellEngine engine("en_US", homeDir); }));
     printTimings("  connectAspellEngine() (locale choice)", timeRepeatedly(20, [] { lexidot::connectAspellEngine(); }));
@@ -189,63 +203,106 @@ void benchMemory(const std::string& homeDir)
                 milliseconds / searches);
 }
 
-using MisspellingPairs = std::vector<std::pair<QString, QString>>;
-
-MisspellingPairs readMisspellings(const QString& path)
+// Resident memory of this process, from the kernel's own count.
+double residentMegabytes()
 {
-    MisspellingPairs pairs;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return pairs;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QStringList fields = in.readLine().split('\t');
-        if (fields.size() == 2)
-            pairs.emplace_back(fields[0], fields[1]);
-    }
-    return pairs;
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
 }
 
-// Where @p intended stands among @p suggestions, or -1.
-int rankOf(const std::vector<std::u16string>& suggestions, const QString& intended)
+// The suggestions a check shows for @p word, or nothing when the word is correct.
+using CheckFunction = std::function<std::optional<std::vector<QString>>(const QString& word)>;
+
+struct Accuracy
 {
-    const auto hit = std::find(suggestions.begin(), suggestions.end(), intended.toStdU16String());
+    int lines = 0, skipped = 0, judgedCorrect = 0, noSuggestions = 0;
+    int first = 0, topFour = 0, topTen = 0, anywhere = 0;
+    std::vector<double> milliseconds;
+};
+
+// Where the first of @p meant stands among @p suggestions, or -1.
+int rankOf(const std::vector<QString>& suggestions, const QStringList& meant)
+{
+    const auto hit = std::find_if(suggestions.begin(), suggestions.end(),
+                                  [&meant](const QString& suggestion) { return meant.contains(suggestion); });
     return hit == suggestions.end() ? -1 : int(hit - suggestions.begin());
 }
 
-bool benchAccuracy(AspellEngine& engine, const QString& path)
+// Counts every line of a misspelling TAB word list; a codespell line only
+// when the dictionary accepts one of its corrections.
+Accuracy measureAccuracy(const std::vector<Misspelling>& list, const PlainAspell& dictionary, const CheckFunction& check)
 {
-    const MisspellingPairs pairs = readMisspellings(path);
-    if (pairs.empty()) {
-        std::fprintf(stderr, "No misspelling TAB word lines in %s\n", qPrintable(path));
+    Accuracy accuracy;
+    for (const Misspelling& line : list) {
+        if (line.codespellFormat
+            && std::none_of(line.meant.begin(), line.meant.end(),
+                            [&](const QString& word) { return dictionary.isCorrect(word); })) {
+            ++accuracy.skipped;
+            continue;
+        }
+        ++accuracy.lines;
+        const QString word = line.typed.toLower();
+        std::optional<std::vector<QString>> suggestions;
+        accuracy.milliseconds.push_back(timeMs([&] { suggestions = check(word); }));
+        if (!suggestions) {
+            ++accuracy.judgedCorrect;
+            continue;
+        }
+        accuracy.noSuggestions += suggestions->empty();
+        const int rank = rankOf(*suggestions, line.meant);
+        accuracy.first += rank == 0;
+        accuracy.topFour += rank >= 0 && rank < 4;
+        accuracy.topTen += rank >= 0 && rank < 10;
+        accuracy.anywhere += rank >= 0;
+    }
+    return accuracy;
+}
+
+void printAccuracy(const char* engine, const Accuracy& accuracy)
+{
+    const double lines = std::max(1, accuracy.lines);
+    std::printf("%s\n", engine);
+    std::printf("  lines counted                     %6d\n", accuracy.lines);
+    std::printf("  first suggestion right            %6.1f %%\n", 100.0 * accuracy.first / lines);
+    std::printf("  right one in top 4                %6.1f %%\n", 100.0 * accuracy.topFour / lines);
+    std::printf("  right one in top 10               %6.1f %%\n", 100.0 * accuracy.topTen / lines);
+    std::printf("  right one anywhere                %6.1f %%\n", 100.0 * accuracy.anywhere / lines);
+    std::printf("  judged correct                    %6d\n", accuracy.judgedCorrect);
+    std::printf("  no suggestions                    %6d\n", accuracy.noSuggestions);
+    printTimings("  check per misspelling", summarise(accuracy.milliseconds));
+}
+
+std::vector<QString> toQStrings(const std::vector<std::u16string>& words)
+{
+    std::vector<QString> list;
+    for (const std::u16string& word : words)
+        list.push_back(QString::fromStdU16String(word));
+    return list;
+}
+
+bool benchAccuracy(AspellEngine& engine, const PlainAspell& plain, const QString& path)
+{
+    const std::vector<Misspelling> list = readMisspellings(path);
+    if (list.empty()) {
+        std::fprintf(stderr, "No misspelling lines in %s\n", qPrintable(path));
         return false;
     }
-    int first = 0, topFour = 0, judgedCorrect = 0, noSuggestions = 0;
-    std::map<QString, bool> firstRightByMisspelling; // a misspelling may have several intended words
-    std::vector<double> milliseconds;
-    for (const auto& [misspelling, intended] : pairs) {
-        const QString word = misspelling.toLower();
-        std::vector<std::u16string> suggestions;
-        milliseconds.push_back(timeMs([&] { suggestions = check(engine, word); }));
-        judgedCorrect += engine.isCorrect(word.toStdU16String());
-        noSuggestions += suggestions.empty() && !engine.isCorrect(word.toStdU16String());
-        const int rank = rankOf(suggestions, intended);
-        first += rank == 0;
-        topFour += rank >= 0 && rank < 4;
-        firstRightByMisspelling[misspelling] |= rank == 0;
-    }
-    const int distinct = int(firstRightByMisspelling.size());
-    const auto distinctFirst = std::count_if(firstRightByMisspelling.begin(), firstRightByMisspelling.end(),
-                                             [](const auto& entry) { return entry.second; });
-    const double lines = double(pairs.size());
-    std::printf("Accuracy over %d lines of %s\n", int(pairs.size()), qPrintable(path));
-    std::printf("  first suggestion right            %6.1f %%\n", 100.0 * first / lines);
-    std::printf("  right one in top 4                %6.1f %%\n", 100.0 * topFour / lines);
-    std::printf("  first suggestion right, per distinct misspelling (%d)  %6.1f %%\n", distinct,
-                100.0 * double(distinctFirst) / distinct);
-    std::printf("  judged correct                    %6d\n", judgedCorrect);
-    std::printf("  no suggestions                    %6d\n", noSuggestions);
-    printTimings("  check per misspelling", summarise(std::move(milliseconds)));
+    const Accuracy plainAccuracy = measureAccuracy(list, plain, [&plain](const QString& word) {
+        return plain.isCorrect(word) ? std::nullopt : std::optional(plain.suggestions(word));
+    });
+    const Accuracy ours = measureAccuracy(list, plain, [&engine](const QString& word) {
+        const std::u16string text = word.toStdU16String();
+        return engine.isCorrect(text) ? std::nullopt : std::optional(toQStrings(engine.suggestions(text)));
+    });
+    std::printf("Accuracy over %d lines of %s (%d left out: the dictionary knows none of their corrections)\n",
+                ours.lines, qPrintable(path), ours.skipped);
+    printAccuracy("  Plain Aspell, \"normal\" suggestion mode", plainAccuracy);
+    printAccuracy("  Lexidot's Aspell engine, ranked", ours);
     return true;
 }
 
@@ -253,19 +310,37 @@ bool benchAccuracy(AspellEngine& engine, const QString& path)
 
 int main(int argc, char** argv)
 {
-    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(LEXIDOT_MISSPELLINGS_FILE);
+    QStringList paths;
+    for (int i = 1; i < argc; ++i)
+        paths << QString::fromLocal8Bit(argv[i]);
+    if (paths.isEmpty())
+        paths << QStringLiteral(LEXIDOT_MISSPELLINGS_FILE);
     // An empty home keeps the user's personal word list out of the figures.
     const QTemporaryDir home;
     try {
-        benchLoad(home.path().toStdString());
+        // Aspell shares a loaded dictionary between its spellers, so what the
+        // engine adds over plain Aspell is mostly its ranking data.
+        const double atStart = residentMegabytes();
+        const PlainAspell plain("en_US", home.path().toStdString());
+        const double withPlain = residentMegabytes();
         AspellEngine engine("en_US", home.path().toStdString());
+        std::printf("Resident memory\n  plain Aspell                             %6.1f MB\n"
+                    "  AspellEngine(\"en_US\") added to it       %6.1f MB\n",
+                    withPlain - atStart, residentMegabytes() - withPlain);
+        benchLoad(home.path().toStdString());
         benchCheck(engine);
         benchJunk(engine);
         benchFullInputBox(engine);
         benchMemory(home.path().toStdString());
-        return benchAccuracy(engine, path) ? 0 : 1;
+        bool ok = true;
+        for (const QString& path : paths)
+            ok = benchAccuracy(engine, plain, path) && ok;
+        return ok ? 0 : 1;
     } catch (const lexidot::EngineConnectError& error) {
         std::fprintf(stderr, "%s: %s\n", error.caption().c_str(), error.what());
+        return 1;
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "Plain Aspell: %s\n", error.what());
         return 1;
     }
 }

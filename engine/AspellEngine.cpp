@@ -59,8 +59,9 @@ bool dictionaryLoads(const std::string& language)
 
 } // namespace
 
-AspellEngine::AspellEngine(const std::string& language, const std::string& homeDir)
-    : m_session(std::make_unique<AspellSession>(language, homeDir))
+AspellEngine::AspellEngine(const std::string& language, const std::string& homeDir, const std::string& rankingDataDir)
+    : m_session(std::make_unique<AspellSession>(language, homeDir)),
+      m_ranker(WordFrequency::loadScowl(language, 70, rankingDataDir))
 {
 }
 
@@ -165,7 +166,10 @@ QStringList AspellEngine::suggestionsForWord(const QByteArray& utf8Word)
     while (const char* word = aspell_string_enumeration_next(elements))
         words.append(fromUtf8(word));
     delete_aspell_string_enumeration(elements);
-    return words;
+    return m_ranker.rank(fromUtf8(utf8Word), words, [this](const QString& candidate) {
+        const QByteArray utf8 = candidate.toUtf8();
+        return aspell_speller_check(m_session->speller(), utf8.constData(), int(utf8.size())) == 1;
+    });
 }
 
 DictionaryChoice chooseUserDictionary()

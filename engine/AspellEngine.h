@@ -2,6 +2,7 @@
 
 #include "engine/AspellLanguage.h"
 #include "engine/SpellEngine.h"
+#include "engine/SuggestionRanker.h"
 
 #include <QStringList>
 
@@ -42,11 +43,16 @@ public:
     // this, so a longer misspelt word gets no suggestions.
     static constexpr int maxWordLength = 100;
 
+    /// Where the word frequency lists that rank the suggestions are read from.
+    static constexpr const char* defaultRankingDataDir = "/usr/share/dict/scowl";
+
     /// Loads the dictionary for @p language ("en_US"). @p homeDir is where
     /// Aspell finds the user's personal word list; empty means the user's
-    /// own, as every Aspell program uses it. Throws EngineConnectError when
-    /// the dictionary cannot be loaded.
-    explicit AspellEngine(const std::string& language, const std::string& homeDir = {});
+    /// own, as every Aspell program uses it. The word frequency lists in
+    /// @p rankingDataDir are optional. Throws EngineConnectError when the
+    /// dictionary cannot be loaded.
+    explicit AspellEngine(const std::string& language, const std::string& homeDir = {},
+                          const std::string& rankingDataDir = defaultRankingDataDir);
     ~AspellEngine() override;
 
     bool isCorrect(const std::u16string& text) override;
@@ -73,6 +79,8 @@ private:
     QStringList suggestionsForWord(const QByteArray& utf8Word);
 
     std::unique_ptr<AspellSession> m_session;
+    // Apart from the session, so that a renewed speller keeps it.
+    SuggestionRanker m_ranker;
     std::unordered_map<char32_t, bool> m_alphabet;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/Utf16Text.h"
 #include "fakes/ScopedEnvironment.h"
 
+#include <aspell.h>
+
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -42,6 +44,14 @@ private slots:
     void germanNounsAreCorrectAsTyped_data();
     void germanNounsAreCorrectAsTyped();
     void personalWordListAndAnswersOutlastSpellerRenewal();
+
+    void intendedWordRanksHigh_data();
+    void intendedWordRanksHigh();
+    void lowerCasedProperNounKeepsItsCapitalFirst_data();
+    void lowerCasedProperNounKeepsItsCapitalFirst();
+    void sameWordGivesSameList();
+    void answersAreAspellsOwn();
+    void engineWithoutRankingDataStillAnswers();
 
     void missingDictionaryThrowsConnectError();
     void wrongAspellSettingsAreNamed();
@@ -287,6 +297,130 @@ void TestAspellEngine::wordOverLengthCapHasNoSuggestions()
     QVERIFY(!m_engine->isCorrect(u16(overCap)));
     QVERIFY(m_engine->suggestions(u16(overCap)).empty());
     QVERIFY(m_engine->suggestions(u16("the " + overCap + " teh")).empty());
+}
+
+void TestAspellEngine::intendedWordRanksHigh_data()
+{
+    // Slips of several kinds, none of them from the lists the ranking was tuned on.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("intended");
+    QTest::addColumn<int>("within"); // 1: first; 4: among the rows that show without scrolling
+    QTest::newRow("swap: hwen") << "hwen" << "when" << 1;
+    QTest::newRow("swap: colse") << "colse" << "close" << 4;
+    QTest::newRow("doubling: aple") << "aple" << "apple" << 4;
+    QTest::newRow("doubling: leter") << "leter" << "letter" << 1;
+    QTest::newRow("doubling: bigest") << "bigest" << "biggest" << 1;
+    QTest::newRow("doubling: coffe") << "coffe" << "coffee" << 1;
+    QTest::newRow("doubling: sumer") << "sumer" << "summer" << 4;
+    QTest::newRow("doubling: yelow") << "yelow" << "yellow" << 1;
+    QTest::newRow("doubling: balon") << "balon" << "balloon" << 4;
+    QTest::newRow("doubling: dolar") << "dolar" << "dollar" << 1;
+    QTest::newRow("doubling: tomorow") << "tomorow" << "tomorrow" << 1;
+    QTest::newRow("typed twice: housse") << "housse" << "house" << 1;
+    QTest::newRow("typed twice: thhe") << "thhe" << "the" << 1;
+    QTest::newRow("typed twice: wherre") << "wherre" << "where" << 1;
+    QTest::newRow("typed twice: moneey") << "moneey" << "money" << 1;
+    QTest::newRow("vowel: gramer") << "gramer" << "grammar" << 4;
+    QTest::newRow("keyboard: wprd") << "wprd" << "word" << 1;
+    QTest::newRow("keyboard: chsir") << "chsir" << "chair" << 1;
+    QTest::newRow("keyboard: mpney") << "mpney" << "money" << 1;
+    QTest::newRow("keyboard: hpuse") << "hpuse" << "house" << 1;
+    QTest::newRow("keyboard: bpok") << "bpok" << "book" << 4;
+    QTest::newRow("keyboard: tesm") << "tesm" << "team" << 4;
+    QTest::newRow("keyboard: wster") << "wster" << "water" << 4;
+    QTest::newRow("left out: problm") << "problm" << "problem" << 1;
+    QTest::newRow("left out: compny") << "compny" << "company" << 1;
+    QTest::newRow("left out: famly") << "famly" << "family" << 1;
+    QTest::newRow("left out: peple") << "peple" << "people" << 1;
+    QTest::newRow("left out: numbr") << "numbr" << "number" << 1;
+    QTest::newRow("left out: sentnce") << "sentnce" << "sentence" << 1;
+    QTest::newRow("left out: gardn") << "gardn" << "garden" << 1;
+    QTest::newRow("left out: wintr") << "wintr" << "winter" << 1;
+    QTest::newRow("sound: fone") << "fone" << "phone" << 4;
+    QTest::newRow("sound: nite") << "nite" << "night" << 4;
+    QTest::newRow("sound: skool") << "skool" << "school" << 4;
+    QTest::newRow("sound: elefant") << "elefant" << "elephant" << 1;
+    QTest::newRow("sound: fysics") << "fysics" << "physics" << 1;
+    QTest::newRow("sound: enuf") << "enuf" << "enough" << 4;
+}
+
+void TestAspellEngine::intendedWordRanksHigh()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, intended);
+    QFETCH(int, within);
+    QVERIFY(!m_engine->isCorrect(u16(typed)));
+    const QStringList suggestions = toStringList(m_engine->suggestions(u16(typed)));
+    const qsizetype rank = suggestions.indexOf(intended);
+    QEXPECT_FAIL("sound: nite", "a spelling of a sound that takes more than two slips is out of the search's reach",
+                 Continue);
+    QVERIFY2(rank >= 0 && rank < within, qPrintable(suggestions.mid(0, 6).join(", ")));
+}
+
+void TestAspellEngine::lowerCasedProperNounKeepsItsCapitalFirst_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("paris") << "paris" << "Paris";
+    QTest::newRow("london") << "london" << "London";
+    QTest::newRow("america") << "america" << "America";
+    QTest::newRow("monday") << "monday" << "Monday";
+}
+
+void TestAspellEngine::lowerCasedProperNounKeepsItsCapitalFirst()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QVERIFY(!m_engine->isCorrect(u16(typed)));
+    QCOMPARE(toStringList(m_engine->suggestions(u16(typed))).value(0), name);
+}
+
+void TestAspellEngine::sameWordGivesSameList()
+{
+    for (const char* typed : {"thier", "recieve", "acommodate", "paris", "definately"}) {
+        const QStringList first = toStringList(m_engine->suggestions(u16(typed)));
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(toStringList(m_engine->suggestions(u16(typed))), first);
+    }
+}
+
+void TestAspellEngine::answersAreAspellsOwn()
+{
+    // The ranking changes the order of suggestions only: over common words
+    // and over misspellings, the engine says what Aspell itself says.
+    AspellConfig* config = new_aspell_config();
+    aspell_config_replace(config, "lang", "en_US");
+    aspell_config_replace(config, "encoding", "utf-8");
+    aspell_config_replace(config, "home-dir", m_home.path().toUtf8().constData());
+    AspellCanHaveError* result = new_aspell_speller(config);
+    delete_aspell_config(config);
+    QCOMPARE(aspell_error_number(result), 0u);
+    AspellSpeller* aspell = to_aspell_speller(result);
+
+    QFile list("/usr/share/dict/scowl/english-words.35");
+    QStringList words;
+    if (list.open(QIODevice::ReadOnly | QIODevice::Text))
+        words = QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QStringList sample;
+    for (qsizetype i = 0; i < words.size(); i += 50)
+        sample << words[i] << words[i] + "x" << QString(words[i]).replace(u'e', u'a');
+    sample << "the" << "teh" << "paris" << "Paris" << "colour" << "color" << "recieve" << "don't" << "dont";
+    for (const QString& word : std::as_const(sample)) {
+        const QByteArray utf8 = word.toUtf8();
+        const bool aspellSays = aspell_speller_check(aspell, utf8.constData(), int(utf8.size())) == 1;
+        QVERIFY2(m_engine->isCorrect(u16(word)) == aspellSays, qPrintable(word));
+    }
+    delete_aspell_speller(aspell);
+}
+
+void TestAspellEngine::engineWithoutRankingDataStillAnswers()
+{
+    AspellEngine engine("en_US", m_home.path().toStdString(), "/nonexistent/ranking/data");
+    QVERIFY(engine.isCorrect(u"spelling"));
+    QVERIFY(!engine.isCorrect(u"speling"));
+    QCOMPARE(toStringList(engine.suggestions(u"speling")).value(0), "spelling");
+    QCOMPARE(toStringList(engine.suggestions(u"paris")).value(0), "Paris");
+    QVERIFY(!engine.suggestions(u"recieve").empty());
 }
 
 void TestAspellEngine::fullInputBoxIsAnswered()

@@ -1,0 +1,145 @@
+#include "engine/EditCost.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace lexidot {
+
+namespace {
+
+bool isVowel(QChar c)
+{
+    return QStringView(u"aeiouy").contains(c);
+}
+
+bool isPunctuation(QChar c)
+{
+    return c == u' ' || c == u'-';
+}
+
+// Letters that touch on a QWERTY keyboard, rows and diagonals.
+bool areKeyboardNeighbours(QChar a, QChar b)
+{
+    static const char* const rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+    auto position = [](QChar c, int& row, int& column) {
+        for (row = 0; row < 3; ++row) {
+            const char* found = c.unicode() < 128 ? std::strchr(rows[row], char(c.unicode())) : nullptr;
+            if (found && *found) {
+                column = int(found - rows[row]);
+                return true;
+            }
+        }
+        return false;
+    };
+    int rowA, columnA, rowB, columnB;
+    if (!position(a, rowA, columnA) || !position(b, rowB, columnB))
+        return false;
+    // Each row sits half a key to the right of the one above it.
+    const double offset = (columnA + 0.5 * rowA) - (columnB + 0.5 * rowB);
+    return std::abs(rowA - rowB) <= 1 && std::abs(offset) <= (rowA == rowB ? 1.0 : 0.5);
+}
+
+double substitutionCost(QChar typed, QChar meant, const EditCosts& costs)
+{
+    if (typed == meant)
+        return 0;
+    if (isVowel(typed) && isVowel(meant))
+        return costs.vowelForVowel;
+    if (areKeyboardNeighbours(typed, meant))
+        return costs.keyboardNeighbour;
+    return costs.substitute;
+}
+
+// A letter of @p text at @p i that repeats its neighbour.
+bool repeatsNeighbour(const QString& text, qsizetype i)
+{
+    return (i > 0 && text[i] == text[i - 1]) || (i + 1 < text.size() && text[i] == text[i + 1]);
+}
+
+double extraLetterCost(const QString& typed, qsizetype i, const EditCosts& costs)
+{
+    if (typed[i] == u'\'')
+        return costs.apostrophe;
+    if (isPunctuation(typed[i]))
+        return costs.punctuation;
+    const double plain = isVowel(typed[i]) ? costs.extraVowel : costs.extraLetter;
+    // Doubling is one way of adding a letter, so never dearer than adding it.
+    return repeatsNeighbour(typed, i) ? std::min(costs.doubling, plain) : plain;
+}
+
+double missingLetterCost(const QString& word, qsizetype j, const EditCosts& costs)
+{
+    if (word[j] == u'\'')
+        return costs.apostrophe;
+    if (isPunctuation(word[j]))
+        return costs.punctuation;
+    const double plain = isVowel(word[j]) ? costs.missingVowel : costs.missingLetter;
+    return repeatsNeighbour(word, j) ? std::min(costs.doubling, plain) : plain;
+}
+
+// Spellings of one English sound, either of which a writer may put for the
+// other (both ways round). These are how English spells sounds, not pairs of misspellings.
+struct SoundSpellings
+{
+    QStringView a, b;
+};
+constexpr SoundSpellings soundSpellings[] = {
+    {u"f", u"ph"},   {u"f", u"gh"},    {u"k", u"c"},      {u"k", u"ck"},   {u"c", u"ck"},   {u"c", u"s"},
+    {u"s", u"z"},    {u"j", u"g"},     {u"j", u"dg"},     {u"g", u"dg"},   {u"k", u"ch"},   {u"kw", u"qu"},
+    {u"sh", u"ti"},  {u"sh", u"ci"},   {u"shun", u"tion"}, {u"ite", u"ight"}, {u"i", u"igh"}, {u"u", u"oo"},
+    {u"oo", u"ou"},  {u"uf", u"ough"}, {u"o", u"ough"},   {u"aw", u"augh"}, {u"er", u"or"},  {u"er", u"ar"},
+    {u"er", u"re"},  {u"n", u"kn"},    {u"r", u"wr"},     {u"w", u"wh"},   {u"x", u"cks"},  {u"ks", u"x"},
+};
+
+bool endsAt(const QString& text, qsizetype end, QStringView part)
+{
+    return end >= part.size() && QStringView(text).sliced(end - part.size(), part.size()) == part;
+}
+
+} // namespace
+
+// The sound spellings that can apply between @p typed and @p word: the
+// typed one in the typed word and the other in the word meant.
+std::vector<SoundSpellings> applicableSpellings(const QString& typed, const QString& word)
+{
+    std::vector<SoundSpellings> found;
+    for (const SoundSpellings& sound : soundSpellings) {
+        if (typed.contains(sound.a) && word.contains(sound.b))
+            found.push_back(sound);
+        if (typed.contains(sound.b) && word.contains(sound.a))
+            found.push_back({sound.b, sound.a});
+    }
+    return found;
+}
+
+double editCost(const QString& typed, const QString& word, const EditCosts& costs)
+{
+    const std::vector<SoundSpellings> sounds = applicableSpellings(typed, word);
+    const qsizetype rows = typed.size() + 1, columns = word.size() + 1;
+    std::vector<double> d(std::size_t(rows * columns));
+    auto at = [&](qsizetype i, qsizetype j) -> double& { return d[std::size_t(i * columns + j)]; };
+    at(0, 0) = 0;
+    for (qsizetype i = 1; i < rows; ++i)
+        at(i, 0) = at(i - 1, 0) + extraLetterCost(typed, i - 1, costs);
+    for (qsizetype j = 1; j < columns; ++j)
+        at(0, j) = at(0, j - 1) + missingLetterCost(word, j - 1, costs);
+    for (qsizetype i = 1; i < rows; ++i) {
+        for (qsizetype j = 1; j < columns; ++j) {
+            double best = at(i - 1, j - 1) + substitutionCost(typed[i - 1], word[j - 1], costs);
+            best = std::min(best, at(i - 1, j) + extraLetterCost(typed, i - 1, costs));
+            best = std::min(best, at(i, j - 1) + missingLetterCost(word, j - 1, costs));
+            if (i > 1 && j > 1 && typed[i - 1] == word[j - 2] && typed[i - 2] == word[j - 1]
+                && typed[i - 1] != typed[i - 2])
+                best = std::min(best, at(i - 2, j - 2) + costs.swap);
+            for (const SoundSpellings& sound : sounds)
+                if (endsAt(typed, i, sound.a) && endsAt(word, j, sound.b))
+                    best = std::min(best, at(i - sound.a.size(), j - sound.b.size()) + costs.soundAlike);
+            at(i, j) = best;
+        }
+    }
+    return at(rows - 1, columns - 1);
+}
+
+} // namespace lexidot

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace lexidot {
+
+// What each kind of slip costs when a typed word is turned into a dictionary
+// word. The slips people make most are made cheap.
+struct EditCosts
+{
+    double substitute = 1.0;
+    double vowelForVowel = 0.6; // "seperate" for "separate"
+    double keyboardNeighbour = 0.8; // "wprd" for "word", on a QWERTY keyboard
+    double extraLetter = 1.0; // typed a consonant the word does not have
+    double missingLetter = 1.0; // left out a consonant of the word
+    double extraVowel = 1.0; // "momento" for "memento" has none extra, "arguement" has
+    double missingVowel = 1.0; // "definitly" for "definitely"
+    double doubling = 0.4; // a letter typed twice, or once where the word doubles it
+    double swap = 0.6; // two neighbours typed in the wrong order
+    double punctuation = 0.3; // a space or hyphen left out or added
+    double apostrophe = 0.3; // "dont" for "don't"
+    double soundAlike = 0.5; // one spelling of a sound for another: "f" for "ph", "ite" for "ight"
+
+    bool operator==(const EditCosts&) const = default;
+};
+
+/// The cheapest way to turn @p typed into @p word, with @p costs for each
+/// slip (a weighted Damerau-Levenshtein distance). Both are compared as given:
+/// lower them first to ignore case.
+double editCost(const QString& typed, const QString& word, const EditCosts& costs);
+
+} // namespace lexidot

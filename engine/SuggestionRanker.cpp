@@ -1,0 +1,202 @@
+#include "engine/SuggestionRanker.h"
+
+#include "engine/CandidateSearch.h"
+#include "engine/SoundsLike.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace lexidot {
+
+namespace {
+
+constexpr int unknownRarity = int(WordFrequency::sizeLevels.size());
+
+// Added words are kept to the common ones: rarer ones are mostly noise.
+constexpr int addedWordsMaxLevel = 50;
+
+int rarityStep(int level)
+{
+    const auto& levels = WordFrequency::sizeLevels;
+    return int(std::lower_bound(levels.begin(), levels.end(), level) - levels.begin());
+}
+
+// Whether the typed word starts with another letter, not counting its first
+// two letters typed the wrong way round ("htis" for "this").
+bool firstLetterDiffers(const QString& typed, const QString& word)
+{
+    if (typed.isEmpty() || word.isEmpty())
+        return true;
+    if (typed[0] == word[0])
+        return false;
+    return !(typed.size() > 1 && word.size() > 1 && typed[0] == word[1] && typed[1] == word[0]);
+}
+
+bool startsWithCapital(const QString& word)
+{
+    return !word.isEmpty() && word[0].isUpper();
+}
+
+} // namespace
+
+SuggestionRanker::SuggestionRanker(WordFrequency frequency, const RankingWeights& weights)
+    : m_frequency(std::move(frequency)), m_weights(weights)
+{
+}
+
+int SuggestionRanker::rarityOf(const QString& lowered) const
+{
+    if (m_frequency.empty())
+        return 0;
+    // A phrase or compound is as rare as its rarest part.
+    int rarity = 0;
+    QString parts = lowered;
+    parts.replace(u'-', u' ');
+    for (QString part : parts.split(u' ', Qt::SkipEmptyParts)) {
+        if (part.endsWith(QLatin1String("'s")))
+            part.chop(2);
+        const int level = m_frequency.level(part.toStdString());
+        rarity = std::max(rarity, level == WordFrequency::unknownLevel ? unknownRarity : rarityStep(level));
+    }
+    return rarity;
+}
+
+Candidate SuggestionRanker::describe(const QString& typedLowered, const QString& typedKey, const QString& word,
+                                     int dictionaryRank) const
+{
+    Candidate candidate;
+    candidate.word = word;
+    candidate.lowered = word.toLower();
+    candidate.dictionaryRank = dictionaryRank;
+    candidate.rarity = rarityOf(candidate.lowered);
+    candidate.soundsApart = keyDistance(typedKey, soundsLikeKey(candidate.lowered));
+    candidate.multiWord = word.contains(u' ') || word.contains(u'-');
+    candidate.capitalised = startsWithCapital(word) && !startsWithCapital(typedLowered);
+    candidate.firstLetterDiffers = firstLetterDiffers(typedLowered, candidate.lowered);
+    candidate.soundsAlike = candidate.soundsApart == 0;
+    candidate.onlyCaseDiffers = candidate.lowered == typedLowered;
+    return candidate;
+}
+
+std::vector<Candidate> SuggestionRanker::candidates(const QString& typed, const std::vector<QString>& dictionaryOrder,
+                                                    const Acceptor& accepts) const
+{
+    const QString typedLowered = typed.toLower();
+    const QString typedKey = soundsLikeKey(typedLowered);
+    std::vector<Candidate> found;
+    for (const QString& word : dictionaryOrder)
+        found.push_back(describe(typedLowered, typedKey, word, int(found.size())));
+    auto offered = [&found](const QString& word) {
+        return std::any_of(found.begin(), found.end(), [&](const Candidate& c) { return c.word == word; });
+    };
+    for (const std::string& key : wordsTwoSlipsAway(typedLowered.toStdString(), m_frequency, addedWordsMaxLevel)) {
+        QString word = QString::fromStdString(key);
+        if (!accepts(word)) {
+            word[0] = word[0].toUpper();
+            if (!accepts(word))
+                continue;
+        }
+        if (!offered(word))
+            found.push_back(describe(typedLowered, typedKey, word, -1));
+    }
+    return found;
+}
+
+double SuggestionRanker::score(const QString& typedLowered, const Candidate& candidate, const RankingWeights& weights)
+{
+    return editCost(typedLowered, candidate.lowered, weights.edit) + scoreBeyondEdits(candidate, weights);
+}
+
+double SuggestionRanker::scoreBeyondEdits(const Candidate& candidate, const RankingWeights& weights)
+{
+    // The window lowers what is typed, so "paris" was most likely typed as
+    // "Paris": that comes first whatever the other signs say.
+    if (candidate.onlyCaseDiffers)
+        return -1000;
+    double score = weights.rarity * candidate.rarity;
+    score += weights.rarityPastCommon * std::max(0, candidate.rarity - rarityStep(40));
+    if (candidate.dictionaryRank >= 0)
+        score += weights.dictionaryRank * std::log2(1.0 + candidate.dictionaryRank);
+    else
+        score += weights.notFromDictionary;
+    score += weights.soundsApart * candidate.soundsApart;
+    score -= weights.soundsAlike * candidate.soundsAlike;
+    score += weights.unknownWord * (candidate.rarity == unknownRarity);
+    score += weights.multiWord * candidate.multiWord;
+    score += weights.capitalised * candidate.capitalised;
+    score += weights.firstLetter * candidate.firstLetterDiffers;
+    return score;
+}
+
+std::vector<QString> SuggestionRanker::order(const QString& typed, const std::vector<Candidate>& candidates,
+                                             const RankingWeights& weights)
+{
+    const QString typedLowered = typed.toLower();
+    std::vector<double> scores;
+    for (const Candidate& candidate : candidates)
+        scores.push_back(score(typedLowered, candidate, weights));
+    std::vector<std::size_t> indexes(candidates.size());
+    std::iota(indexes.begin(), indexes.end(), 0);
+    std::stable_sort(indexes.begin(), indexes.end(), [&](std::size_t a, std::size_t b) { return scores[a] < scores[b]; });
+    std::vector<QString> words;
+    for (const std::size_t index : indexes)
+        words.push_back(candidates[index].word);
+    return words;
+}
+
+QStringList SuggestionRanker::rank(const QString& typed, const QStringList& dictionaryOrder,
+                                   const Acceptor& accepts) const
+{
+    const std::vector<QString> offered(dictionaryOrder.begin(), dictionaryOrder.end());
+    const std::vector<QString> ranked = order(typed, candidates(typed, offered, accepts), m_weights);
+    return QStringList(ranked.begin(), ranked.end());
+}
+
+std::vector<std::u16string> SuggestionRanker::rank(const std::u16string& typed,
+                                                   const std::vector<std::u16string>& dictionaryOrder,
+                                                   const Acceptor& accepts) const
+{
+    std::vector<QString> offered;
+    for (const std::u16string& word : dictionaryOrder)
+        offered.push_back(QString::fromStdU16String(word));
+    const QString typedText = QString::fromStdU16String(typed);
+    std::vector<std::u16string> ranked;
+    for (const QString& word : order(typedText, candidates(typedText, offered, accepts), m_weights))
+        ranked.push_back(word.toStdU16String());
+    return ranked;
+}
+
+// Found by bench/tune_suggestion_ranker: coordinate descent (steps 0.2, 0.1,
+// 0.05) for the most right words first and in the top 4 on the common
+// misspellings beside the repository and on codespell's list, both lowered,
+// with the substitution cost fixed at 1. Each round started from the last.
+RankingWeights tunedWeights()
+{
+    RankingWeights weights;
+    weights.edit.vowelForVowel = 0.800;
+    weights.edit.keyboardNeighbour = 0.900;
+    weights.edit.extraLetter = 0.875;
+    weights.edit.missingLetter = 0.375;
+    weights.edit.extraVowel = 0.825;
+    weights.edit.missingVowel = 0.475;
+    weights.edit.doubling = 0.425;
+    weights.edit.swap = 0.600;
+    weights.edit.punctuation = 1.050;
+    weights.edit.soundAlike = 0.550;
+    weights.edit.apostrophe = 1.000;
+    weights.rarity = 0.100;
+    weights.rarityPastCommon = 0.000;
+    weights.dictionaryRank = 0.025;
+    weights.notFromDictionary = 0.100;
+    weights.soundsApart = 0.100;
+    weights.soundsAlike = 0.200;
+    weights.multiWord = 1.300;
+    weights.capitalised = 0.400;
+    weights.firstLetter = 0.175;
+    return weights;
+}
+
+} // namespace lexidot

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/EditCost.h"
+#include "engine/WordFrequency.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lexidot {
+
+// How much each sign that a candidate is not the word meant weighs. A
+// candidate's score is the sum; the lowest comes first.
+struct RankingWeights
+{
+    EditCosts edit;
+    double rarity = 0.1; // per step of size level, the unknown words one step past the rarest
+    double rarityPastCommon = 0.0; // more per step past level 40, where words stop being everyday ones
+    double dictionaryRank = 0.3; // times log2(1 + the dictionary's own rank, from 0)
+    double notFromDictionary = 0.5; // a common word the dictionary did not offer
+    double soundsApart = 0.3; // per step of difference between the sounds-like keys
+    double soundsAlike = 0.0; // taken off when the keys are the same
+    double unknownWord = 0.0; // a word the frequency lists do not have
+    double multiWord = 0.5; // a candidate of several words
+    double capitalised = 0.2; // a capital the typed word does not have
+    double firstLetter = 0.5; // the first letter differs, and not by a swap of the first two
+};
+
+/// The weights that the tuning program under bench/ found best.
+RankingWeights tunedWeights();
+
+// What is known of one candidate before weighing it.
+struct Candidate
+{
+    QString word; // as it is shown
+    QString lowered;
+    int dictionaryRank = -1; // -1 when the dictionary did not offer it
+    int rarity = 0; // steps of size level; 0 without frequency data
+    int soundsApart = 0;
+    bool soundsAlike = false;
+    bool multiWord = false;
+    bool capitalised = false;
+    bool firstLetterDiffers = false;
+    bool onlyCaseDiffers = false; // what was typed, with capitals the window took away
+};
+
+// Orders a dictionary's suggestions for one typed word so that the word meant
+// comes first more often: how far the typed word is from each candidate, how
+// common the candidate is, how alike they sound, and the dictionary's own
+// order. It adds common words one slip away that the dictionary left out.
+// The frequency data is optional; without it the other signs still rank.
+class SuggestionRanker
+{
+public:
+    using Acceptor = std::function<bool(const QString& word)>;
+
+    explicit SuggestionRanker(WordFrequency frequency = {}, const RankingWeights& weights = tunedWeights());
+
+    /// @p dictionaryOrder re-ordered, with the added words that @p accepts.
+    /// @p typed is what the dictionary was asked.
+    QStringList rank(const QString& typed, const QStringList& dictionaryOrder, const Acceptor& accepts) const;
+    std::vector<std::u16string> rank(const std::u16string& typed, const std::vector<std::u16string>& dictionaryOrder,
+                                     const Acceptor& accepts) const;
+
+    /// The candidates for @p typed, unweighed: the dictionary's first, in its order.
+    std::vector<Candidate> candidates(const QString& typed, const std::vector<QString>& dictionaryOrder,
+                                      const Acceptor& accepts) const;
+
+    /// The candidates' words, best first; ties keep the candidates' order.
+    static std::vector<QString> order(const QString& typed, const std::vector<Candidate>& candidates,
+                                      const RankingWeights& weights);
+
+    static double score(const QString& typedLowered, const Candidate& candidate, const RankingWeights& weights);
+    /// The score less the edit cost, which is the costly part to compute.
+    static double scoreBeyondEdits(const Candidate& candidate, const RankingWeights& weights);
+
+    const WordFrequency& frequency() const { return m_frequency; }
+
+private:
+    Candidate describe(const QString& typedLowered, const QString& typedKey, const QString& word,
+                       int dictionaryRank) const;
+    int rarityOf(const QString& lowered) const;
+
+    WordFrequency m_frequency;
+    RankingWeights m_weights;
+};
+
+} // namespace lexidot

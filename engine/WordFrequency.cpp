@@ -1,0 +1,167 @@
+#include "engine/WordFrequency.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace lexidot {
+
+namespace {
+
+std::uint32_t hashOf(std::string_view text)
+{
+    std::uint32_t hash = 2166136261u; // FNV-1a
+    for (const char c : text)
+        hash = (hash ^ std::uint8_t(c)) * 16777619u;
+    return hash;
+}
+
+// The spelling variety whose lists go with the common English ones.
+std::string varietyOf(const std::string& language)
+{
+    if (language.rfind("en", 0) != 0)
+        return {};
+    if (language.rfind("en_GB", 0) == 0)
+        return "british";
+    if (language.rfind("en_CA", 0) == 0)
+        return "canadian";
+    if (language.rfind("en_AU", 0) == 0)
+        return "australian";
+    return "american";
+}
+
+std::string readFile(const std::string& path)
+{
+    std::string text;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[1 << 16];
+        while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, file))
+            text.append(buffer, read);
+        std::fclose(file);
+    }
+    return text;
+}
+
+void addLines(WordFrequency& table, const std::string& text, int level)
+{
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string_view word(text.data() + start, end - start);
+        // A possessive is as common as its word, which the ranking looks up instead.
+        if (!word.ends_with("'s"))
+            table.add(word, level);
+        start = end + 1;
+    }
+}
+
+bool isLowered(std::string_view word)
+{
+    return std::none_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+} // namespace
+
+std::string asciiLowered(std::string_view word)
+{
+    std::string lowered(word);
+    for (char& c : lowered)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return lowered;
+}
+
+WordFrequency WordFrequency::loadScowl(const std::string& language, int maxLevel, const std::string& directory)
+{
+    WordFrequency table;
+    const std::string variety = varietyOf(language);
+    if (variety.empty())
+        return table;
+    std::vector<std::pair<std::string, int>> lists;
+    std::size_t bytes = 0, lines = 0;
+    for (const int level : sizeLevels) {
+        if (level > maxLevel)
+            break;
+        for (const std::string& spelling : {std::string("english"), variety})
+            for (const char* kind : {"words", "upper", "proper-names", "contractions", "abbreviations"}) {
+                std::string text = readFile(directory + "/" + spelling + "-" + kind + "." + std::to_string(level));
+                bytes += text.size();
+                lines += std::size_t(std::count(text.begin(), text.end(), '\n'));
+                lists.emplace_back(std::move(text), level);
+            }
+    }
+    table.reserve(lines, bytes);
+    for (const auto& [text, level] : lists)
+        addLines(table, text, level);
+    return table;
+}
+
+void WordFrequency::reserve(std::size_t words, std::size_t bytes)
+{
+    m_entries.reserve(m_entries.size() + bytes + words * 2);
+    std::size_t slots = 1024;
+    while (slots < (m_count + words) * 2)
+        slots *= 2;
+    if (slots > m_slots.size()) {
+        m_slots.resize(slots / 2); // grow() doubles it and places the entries anew
+        grow();
+    }
+}
+
+std::size_t WordFrequency::findSlot(std::string_view key) const
+{
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t slot = hashOf(key) & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t entry = m_slots[slot];
+        if (entry == 0)
+            return slot;
+        const auto length = std::uint8_t(m_entries[entry - 1]);
+        if (std::string_view(m_entries).substr(entry + 1, length) == key)
+            return slot;
+    }
+}
+
+void WordFrequency::grow()
+{
+    std::vector<std::uint32_t> old = std::move(m_slots);
+    m_slots.assign(std::max<std::size_t>(1024, old.size() * 2), 0);
+    for (const std::uint32_t entry : old) {
+        if (entry == 0)
+            continue;
+        const auto length = std::uint8_t(m_entries[entry - 1]);
+        m_slots[findSlot(std::string_view(m_entries).substr(entry + 1, length))] = entry;
+    }
+}
+
+void WordFrequency::add(std::string_view word, int level)
+{
+    if (word.empty() || word.size() > 255 || level <= unknownLevel || level > 255)
+        return;
+    if ((m_count + 1) * 2 > m_slots.size())
+        grow();
+    const bool lowered = isLowered(word);
+    const std::string copy = lowered ? std::string() : asciiLowered(word);
+    const std::string_view key = lowered ? word : std::string_view(copy);
+    const std::size_t slot = findSlot(key);
+    if (m_slots[slot] != 0) {
+        char& stored = m_entries[m_slots[slot]];
+        stored = char(std::min<int>(std::uint8_t(stored), level));
+        return;
+    }
+    m_entries += char(key.size());
+    m_slots[slot] = std::uint32_t(m_entries.size());
+    m_entries += char(level);
+    m_entries += key;
+    ++m_count;
+}
+
+int WordFrequency::level(std::string_view word) const
+{
+    if (m_count == 0 || word.empty() || word.size() > 255)
+        return unknownLevel;
+    const std::uint32_t entry = m_slots[isLowered(word) ? findSlot(word) : findSlot(asciiLowered(word))];
+    return entry == 0 ? unknownLevel : std::uint8_t(m_entries[entry]);
+}
+
+} // namespace lexidot

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexidot {
+
+// How common English words are, as the size levels of the SCOWL word lists
+// (10 for the most common words, up to 95 for the rarest). Lookups are by the
+// word's UTF-8 text with ASCII letters lowered, so "Paris" and "paris" share
+// one entry. An empty table knows no word; the ranking then goes without it.
+class WordFrequency
+{
+public:
+    static constexpr int unknownLevel = 0;
+    static constexpr std::array<int, 10> sizeLevels{10, 20, 35, 40, 50, 55, 60, 70, 80, 95};
+
+    /// The lists for @p language ("en_US", "en_GB", ...) from @p directory,
+    /// up to @p maxLevel. Empty when the language has no lists or none can
+    /// be read.
+    static WordFrequency loadScowl(const std::string& language, int maxLevel = 70,
+                                   const std::string& directory = "/usr/share/dict/scowl");
+
+    /// Adds @p word at @p level; a word seen twice keeps its commoner level.
+    void add(std::string_view word, int level);
+
+    /// The word's level, or unknownLevel.
+    int level(std::string_view word) const;
+
+    bool empty() const { return m_count == 0; }
+    std::size_t size() const { return m_count; }
+
+private:
+    // Open addressing over one text blob: each entry is its length, its
+    // level and its bytes, and a slot holds the entry's offset plus one.
+    // Far smaller and quicker to fill than a map of strings.
+    std::size_t findSlot(std::string_view key) const;
+    void grow();
+    void reserve(std::size_t words, std::size_t bytes);
+
+    std::string m_entries;
+    std::vector<std::uint32_t> m_slots;
+    std::size_t m_count = 0;
+};
+
+/// @p word with its ASCII letters lowered; other bytes stay.
+std::string asciiLowered(std::string_view word);
+
+} // namespace lexidot

@@ -1,0 +1,321 @@
+#include "engine/CandidateSearch.h"
+#include "engine/EditCost.h"
+#include "engine/SoundsLike.h"
+#include "engine/SuggestionRanker.h"
+#include "engine/WordFrequency.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lexidot;
+
+// The ranking's pieces alone, on small tables of our own; no dictionary.
+class TestSuggestionRanker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void slipCostsLessThanPlainEdit_data();
+    void slipCostsLessThanPlainEdit();
+    void editCostCountsEachEdit_data();
+    void editCostCountsEachEdit();
+
+    void soundsLikeKeys_data();
+    void soundsLikeKeys();
+
+    void frequencyKeepsCommonerLevelAndIgnoresCase();
+    void frequencyLoadsScowlLists();
+    void frequencyWithoutListsIsEmpty_data();
+    void frequencyWithoutListsIsEmpty();
+
+    void searchFindsCommonWordsOneOrTwoSlipsAway_data();
+    void searchFindsCommonWordsOneOrTwoSlipsAway();
+    void searchSkipsLongTextAndEmptyTable();
+
+    void commonWordBeatsRareOneAtSameDistance();
+    void rankerWithoutFrequencyRanksByEdits();
+    void addedWordsMustBeAcceptedAndKeepTheirCapital();
+    void sameWordGivesSameOrder();
+};
+
+namespace {
+
+WordFrequency tableOf(const std::vector<std::pair<std::string, int>>& words)
+{
+    WordFrequency table;
+    for (const auto& [word, level] : words)
+        table.add(word, level);
+    return table;
+}
+
+QStringList toStringList(const std::vector<std::u16string>& words)
+{
+    QStringList list;
+    for (const auto& word : words)
+        list << QString::fromStdU16String(word);
+    return list;
+}
+
+std::vector<std::u16string> u16List(const QStringList& words)
+{
+    std::vector<std::u16string> list;
+    for (const QString& word : words)
+        list.push_back(word.toStdU16String());
+    return list;
+}
+
+QStringList sorted(std::vector<std::string> words)
+{
+    QStringList list;
+    for (const std::string& word : words)
+        list << QString::fromStdString(word);
+    list.sort();
+    return list;
+}
+
+const auto acceptsAll = [](const QString&) { return true; };
+
+} // namespace
+
+void TestSuggestionRanker::slipCostsLessThanPlainEdit_data()
+{
+    // Each row: a slip people make, and a plain edit (a letter changed,
+    // added or left out) that the slip must cost less than.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("slip");
+    QTest::addColumn<QString>("plainEdit");
+    QTest::newRow("swapped neighbours") << "form" << "from" << "frum";
+    QTest::newRow("letter doubled") << "untill" << "until" << "untie";
+    QTest::newRow("double typed once") << "ocasion" << "occasion" << "ocarion";
+    QTest::newRow("spelling of a sound") << "fone" << "phone" << "fine";
+    QTest::newRow("vowel for vowel") << "seperate" << "separate" << "sexerate";
+    QTest::newRow("keyboard neighbour") << "wprd" << "word" << "ward";
+}
+
+void TestSuggestionRanker::slipCostsLessThanPlainEdit()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, slip);
+    QFETCH(QString, plainEdit);
+    const EditCosts costs = tunedWeights().edit;
+    QVERIFY2(editCost(typed, slip, costs) < editCost(typed, plainEdit, costs),
+             qPrintable(QString("%1 -> %2: %3, -> %4: %5")
+                            .arg(typed, slip)
+                            .arg(editCost(typed, slip, costs))
+                            .arg(plainEdit)
+                            .arg(editCost(typed, plainEdit, costs))));
+}
+
+void TestSuggestionRanker::editCostCountsEachEdit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<double>("cost");
+    EditCosts unit; // every slip costs 1
+    unit.vowelForVowel = unit.keyboardNeighbour = unit.doubling = unit.swap = unit.punctuation = 1;
+    QTest::newRow("same") << "word" << "word" << 0.0;
+    QTest::newRow("both empty") << "" << "" << 0.0;
+    QTest::newRow("from empty") << "" << "abc" << 3.0;
+    QTest::newRow("to empty") << "abc" << "" << 3.0;
+    QTest::newRow("case counts") << "Word" << "word" << 1.0;
+    QTest::newRow("swap is one edit") << "hte" << "the" << 1.0;
+    QTest::newRow("two substitutions") << "cat" << "dog" << 3.0;
+    QTest::newRow("non-ASCII letter") << QString::fromUtf16(u"caf\u00e9") << "cafe" << 1.0;
+}
+
+void TestSuggestionRanker::editCostCountsEachEdit()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, word);
+    QFETCH(double, cost);
+    EditCosts unit;
+    unit.vowelForVowel = unit.keyboardNeighbour = unit.doubling = unit.swap = unit.punctuation = 1;
+    QCOMPARE(editCost(typed, word, unit), cost);
+}
+
+void TestSuggestionRanker::soundsLikeKeys_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("alike");
+    QTest::newRow("ph and f") << "fone" << "phone" << true;
+    QTest::newRow("silent gh") << "nite" << "night" << true;
+    QTest::newRow("k for c") << "kat" << "cat" << true;
+    QTest::newRow("soft c") << "sity" << "city" << true;
+    QTest::newRow("double letters") << "leter" << "letter" << true;
+    QTest::newRow("silent k") << "nife" << "knife" << true;
+    QTest::newRow("tion") << "nashun" << "nation" << true;
+    QTest::newRow("different consonants") << "cat" << "dog" << false;
+    QTest::newRow("tat is two sounds") << "tat" << "t" << false;
+    QTest::newRow("empty") << "" << "" << true;
+}
+
+void TestSuggestionRanker::soundsLikeKeys()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, alike);
+    QCOMPARE(soundsLikeKey(a) == soundsLikeKey(b), alike);
+    QCOMPARE(keyDistance(soundsLikeKey(a), soundsLikeKey(b)) == 0, alike);
+}
+
+void TestSuggestionRanker::frequencyKeepsCommonerLevelAndIgnoresCase()
+{
+    WordFrequency table;
+    QVERIFY(table.empty());
+    QCOMPARE(table.level("the"), WordFrequency::unknownLevel);
+    table.add("May", 35);
+    table.add("may", 10);
+    table.add("Paris", 50);
+    table.add("paris", 70);
+    table.add("", 10);
+    table.add("bad level", 0);
+    QCOMPARE(table.size(), std::size_t(2));
+    QCOMPARE(table.level("may"), 10);
+    QCOMPARE(table.level("MAY"), 10);
+    QCOMPARE(table.level("paris"), 50);
+    QCOMPARE(table.level("Paris"), 50);
+    QCOMPARE(table.level("bad level"), WordFrequency::unknownLevel);
+    QCOMPARE(table.level("pari"), WordFrequency::unknownLevel);
+
+    // Enough words to make the table grow several times.
+    for (int i = 0; i < 5000; ++i)
+        table.add("w" + std::to_string(i), 10 + i % 80);
+    QCOMPARE(table.level("w4999"), 10 + 4999 % 80);
+    QCOMPARE(table.level("may"), 10);
+}
+
+void TestSuggestionRanker::frequencyLoadsScowlLists()
+{
+    QTemporaryDir dir;
+    auto write = [&dir](const QString& name, const QByteArray& lines) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lines);
+    };
+    write("english-words.10", "the\nof\ncolour\n");
+    write("american-words.20", "color\n");
+    write("british-words.20", "colourise\n");
+    write("english-upper.35", "Paris\nParis's\n");
+    write("english-words.80", "rare\n");
+    write("english-words.35", "of\nlast line without newline");
+
+    const WordFrequency table = WordFrequency::loadScowl("en_US", 70, dir.path().toStdString());
+    QCOMPARE(table.level("the"), 10);
+    QCOMPARE(table.level("of"), 10);
+    QCOMPARE(table.level("color"), 20);
+    QCOMPARE(table.level("colourise"), WordFrequency::unknownLevel); // another variety
+    QCOMPARE(table.level("paris"), 35);
+    QCOMPARE(table.level("paris's"), WordFrequency::unknownLevel); // possessives are looked up by their word
+    QCOMPARE(table.level("rare"), WordFrequency::unknownLevel); // past the level asked for
+    QCOMPARE(table.level("last line without newline"), 35);
+
+    QCOMPARE(WordFrequency::loadScowl("en_GB", 70, dir.path().toStdString()).level("colourise"), 20);
+}
+
+void TestSuggestionRanker::frequencyWithoutListsIsEmpty_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("directory");
+    QTest::newRow("no such directory") << "en_US" << "/nonexistent/scowl";
+    QTest::newRow("language without lists") << "de_DE" << "/usr/share/dict/scowl";
+    QTest::newRow("empty language") << "" << "/usr/share/dict/scowl";
+}
+
+void TestSuggestionRanker::frequencyWithoutListsIsEmpty()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, directory);
+    const WordFrequency table = WordFrequency::loadScowl(language.toStdString(), 70, directory.toStdString());
+    QVERIFY(table.empty());
+    QCOMPARE(table.level("the"), WordFrequency::unknownLevel);
+}
+
+void TestSuggestionRanker::searchFindsCommonWordsOneOrTwoSlipsAway_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("twoSlips");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("letter left out") << "tabe" << false << QStringList{"table", "tape"};
+    QTest::newRow("letter added") << "tapes" << false << QStringList{"tape"};
+    QTest::newRow("neighbours swapped") << "tbale" << false << QStringList{"table"};
+    QTest::newRow("apostrophe") << "dont" << false << QStringList{"don't"};
+    QTest::newRow("a word itself") << "tape" << false << QStringList{};
+    QTest::newRow("two swaps") << "tyhe" << true << QStringList{"the", "they"};
+    QTest::newRow("swap and letter doubled") << "tballe" << true << QStringList{"table"};
+    QTest::newRow("doubling and letter changed") << "ocurence" << true << QStringList{"occurrence"};
+    QTest::newRow("rare word left out") << "rarr" << true << QStringList{};
+}
+
+void TestSuggestionRanker::searchFindsCommonWordsOneOrTwoSlipsAway()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, twoSlips);
+    QFETCH(QStringList, found);
+    const WordFrequency table = tableOf({{"table", 10},
+                                         {"tape", 20},
+                                         {"the", 10},
+                                         {"they", 10},
+                                         {"don't", 10},
+                                         {"occurrence", 35},
+                                         {"rare", 80}});
+    const std::string text = typed.toStdString();
+    const auto words = twoSlips ? wordsTwoSlipsAway(text, table, 50) : wordsOneSlipAway(text, table, 50);
+    QCOMPARE(sorted(words), found);
+}
+
+void TestSuggestionRanker::searchSkipsLongTextAndEmptyTable()
+{
+    const WordFrequency table = tableOf({{"a", 10}});
+    QVERIFY(wordsOneSlipAway("", table, 50).empty());
+    QVERIFY(wordsOneSlipAway("b", WordFrequency(), 50).empty());
+    QCOMPARE(sorted(wordsOneSlipAway("b", table, 50)), QStringList{"a"});
+    // Past the length for two slips, one slip is still searched.
+    const WordFrequency longWords = tableOf({{std::string(21, 'a'), 10}, {std::string(19, 'a') + "bc", 10}});
+    QCOMPARE(wordsTwoSlipsAway(std::string(22, 'a'), longWords, 50).size(), std::size_t(1));
+    QCOMPARE(wordsTwoSlipsAway(std::string(19, 'a') + "cb", longWords, 50).size(), std::size_t(1));
+    QVERIFY(wordsTwoSlipsAway(std::string(18, 'a') + "cbx", longWords, 50).empty());
+}
+
+void TestSuggestionRanker::commonWordBeatsRareOneAtSameDistance()
+{
+    // "cat" and "cot" are one vowel away from "cut"; only their frequency differs.
+    const SuggestionRanker ranker(tableOf({{"cot", 10}, {"cat", 80}}));
+    QCOMPARE(toStringList(ranker.rank(u"cut", u16List({"cat", "cot"}), acceptsAll)), (QStringList{"cot", "cat"}));
+    const SuggestionRanker reversed(tableOf({{"cot", 80}, {"cat", 10}}));
+    QCOMPARE(toStringList(reversed.rank(u"cut", u16List({"cot", "cat"}), acceptsAll)), (QStringList{"cat", "cot"}));
+}
+
+void TestSuggestionRanker::rankerWithoutFrequencyRanksByEdits()
+{
+    const SuggestionRanker ranker;
+    QVERIFY(ranker.frequency().empty());
+    QCOMPARE(toStringList(ranker.rank(u"recieve", u16List({"relieve", "receive", "reeve"}), acceptsAll)).value(0),
+             "receive");
+    QVERIFY(ranker.rank(u"zzzq", {}, acceptsAll).empty());
+}
+
+void TestSuggestionRanker::addedWordsMustBeAcceptedAndKeepTheirCapital()
+{
+    const SuggestionRanker ranker(tableOf({{"house", 10}, {"paris", 35}, {"hose", 20}}));
+    const auto accepts = [](const QString& word) { return word == "house" || word == "Paris"; };
+    QCOMPARE(toStringList(ranker.rank(u"hous", {}, accepts)), QStringList{"house"});
+    QCOMPARE(toStringList(ranker.rank(u"pariss", {}, accepts)), QStringList{"Paris"});
+    // A word the dictionary offered is not added twice.
+    QCOMPARE(toStringList(ranker.rank(u"hous", u16List({"house"}), accepts)), QStringList{"house"});
+}
+
+void TestSuggestionRanker::sameWordGivesSameOrder()
+{
+    const SuggestionRanker ranker(tableOf({{"their", 10}, {"there", 10}, {"three", 10}, {"tire", 20}}));
+    const auto offered = u16List({"three", "there", "their", "tire", "thee"});
+    const auto first = ranker.rank(u"thier", offered, acceptsAll);
+    QCOMPARE(first.size(), offered.size());
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(toStringList(ranker.rank(u"thier", offered, acceptsAll)), toStringList(first));
+}
+
+QTEST_GUILESS_MAIN(TestSuggestionRanker)
+#include "TestSuggestionRanker.moc"
