@@ -2,6 +2,16 @@
 
 #include "engine/SpellEngine.h"
 
+#include <QString>
+
+#include <functional>
+
+/// Told, once the engine has connected, the line that the About/Help window
+/// shows about it. An engine with nothing to add (the word processor's)
+/// tells nothing.
+using EngineNoteSink = std::function<void(const QString& note)>;
+
 // The spelling engine of this platform: the word processor's automation
-// server on Windows, the Aspell dictionaries elsewhere.
-lexidot::SpellEngineFactory platformEngineFactory();
+// server on Windows, the Aspell dictionaries elsewhere, in the language that
+// the user's Aspell settings and locale choose.
+lexidot::SpellEngineFactory platformEngineFactory(EngineNoteSink noteEngine = {});

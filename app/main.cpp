@@ -74,9 +74,15 @@ int main(int argc, char* argv[])
     QtMessageBoxes boxes;
     LexidotApplication app(qtArgc, qtArgv, boxes);
     try {
-        auto Form1 = std::make_unique<TForm1>(platformEngineFactory(), boxes);
+        // The engine connects once the main window shows, when Form2 exists.
+        TForm2* Form2 = nullptr;
+        auto noteEngine = [&Form2](const QString& note) {
+            if (Form2)
+                Form2->setEngineNote(note);
+        };
+        auto Form1 = std::make_unique<TForm1>(platformEngineFactory(noteEngine), boxes);
         // Built second and parented to the main window, so that it stands above it.
-        auto* Form2 = new TForm2(Form1->VersionText, Form1.get());
+        Form2 = new TForm2(Form1->VersionText, Form1.get());
         Form1->setAboutWindow(Form2);
         QObject::connect(Form1.get(), &TForm1::terminateRequested, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);

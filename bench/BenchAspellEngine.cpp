@@ -116,6 +116,79 @@ void benchJunk(AspellEngine& engine)
         printTimings(qPrintable("  " + name), timeRepeatedly(20, [&] { check(engine, text); }));
 }
 
+// The longest text the input box holds.
+constexpr int inputBoxLimit = 32767;
+
+QString filledWith(const QString& piece, int length = inputBoxLimit)
+{
+    QString text;
+    while (text.size() < length)
+        text += piece;
+    text.truncate(length);
+    return text;
+}
+
+// The worst a check through the window asks of the engine: the lowered text,
+// the text as typed again, then suggestions.
+void windowCheck(lexidot::SpellEngine& engine, const QString& text)
+{
+    const std::u16string utf16 = text.toStdU16String();
+    if (!engine.isCorrect(utf16) && !engine.isCorrect(utf16))
+        engine.suggestions(utf16);
+}
+
+void benchFullInputBox(AspellEngine& engine)
+{
+    std::printf("Full input box (%d characters), isCorrect twice then suggestions, 20 runs each\n", inputBoxLimit);
+    QString han;
+    for (int i = 0; i < inputBoxLimit; ++i)
+        han += QChar(0x4e00 + (i * 37) % 20000);
+    QString lettersOfTheAlphabet;
+    for (int i = 0; i < inputBoxLimit; ++i)
+        lettersOfTheAlphabet += QChar(i % 7 == 6 ? u' ' : QChar(u'a' + (i * 11) % 26));
+    const std::vector<std::pair<QString, QString>> inputs = {
+        {"correct words", filledWith("The cat, the dog. ")},
+        {"correct words, misspelling at the end", filledWith("The cat, the dog. ", inputBoxLimit - 4) + " teh"},
+        {"misspelt words", filledWith("teh ")},
+        {"words with digits", filledWith("5th 3rd ")},
+        {"one word", filledWith("q")},
+        {"made-up words of 6 letters", lettersOfTheAlphabet},
+        {"Cyrillic words", filledWith(QString::fromUtf16(u"\u043f\u0440\u0438\u0432\u0435\u0442 "))},
+        {"Chinese, all different", han},
+        {"punctuation", filledWith("!")},
+        {"accented words", filledWith(QString::fromUtf16(u"na\u00efve caf\u00e9 "))},
+    };
+    for (const auto& [name, text] : inputs)
+        printTimings(qPrintable("  " + name), timeRepeatedly(20, [&] { windowCheck(engine, text); }));
+}
+
+// Resident memory of this process, in KiB.
+long residentKiB()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * 4 : -1;
+}
+
+void benchMemory(const std::string& homeDir)
+{
+    constexpr int searches = 20000;
+    const QStringList misspellings{"teh", "recieve", "accomodation", "wierd", "definately", "occured", "seperate",
+                                   "untill"};
+    AspellEngine engine("en_US", homeDir);
+    const long before = residentKiB();
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < searches; ++i)
+        engine.suggestions(misspellings[i % misspellings.size()].toStdU16String());
+    const double milliseconds = double(timer.nsecsElapsed()) / 1e6;
+    std::printf("Memory over %d suggestion searches\n", searches);
+    std::printf("  resident before %8ld KiB, after %8ld KiB; %.3f ms a search\n", before, residentKiB(),
+                milliseconds / searches);
+}
+
 using MisspellingPairs = std::vector<std::pair<QString, QString>>;
 
 MisspellingPairs readMisspellings(const QString& path)
@@ -188,6 +261,8 @@ int main(int argc, char** argv)
         AspellEngine engine("en_US", home.path().toStdString());
         benchCheck(engine);
         benchJunk(engine);
+        benchFullInputBox(engine);
+        benchMemory(home.path().toStdString());
         return benchAccuracy(engine, path) ? 0 : 1;
     } catch (const lexidot::EngineConnectError& error) {
         std::fprintf(stderr, "%s: %s\n", error.caption().c_str(), error.what());

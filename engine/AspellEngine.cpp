@@ -1,77 +1,50 @@
 #include "engine/AspellEngine.h"
 
-#include "engine/AspellLanguage.h"
-
-#include <QCoreApplication>
-#include <QString>
+#include "engine/AspellSession.h"
+#include "engine/Utf16Text.h"
+#include "engine/WordBounds.h"
 
 #include <aspell.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace lexidot {
 
 namespace {
 
-struct ConfigDeleter
-{
-    void operator()(AspellConfig* config) const { delete_aspell_config(config); }
-};
-using ConfigPointer = std::unique_ptr<AspellConfig, ConfigDeleter>;
-
-EngineConnectError noDictionaryError(const std::string& language)
-{
-    const QString caption = QCoreApplication::translate("lexidot::AspellEngine", "Spelling Engine Error");
-    const QString message = QCoreApplication::translate("lexidot::AspellEngine",
-                                                        "Cannot locate a spelling dictionary for %1")
-                                .arg(QString::fromStdString(language));
-    return EngineConnectError(caption.toStdString(), message.toStdString());
-}
-
-ConfigPointer makeConfig(const std::string& language, const std::string& homeDir)
-{
-    ConfigPointer config(new_aspell_config());
-    bool ok = aspell_config_replace(config.get(), "lang", language.c_str())
-              && aspell_config_replace(config.get(), "sug-mode", "normal")
-              && aspell_config_replace(config.get(), "encoding", "utf-8");
-    if (ok && !homeDir.empty())
-        ok = aspell_config_replace(config.get(), "home-dir", homeDir.c_str());
-    if (!ok)
-        throw noDictionaryError(language);
-    return config;
-}
-
 // What the dictionary is asked about: the text up to its first NUL, without
-// surrounding blanks, in UTF-8.
-struct DictionaryWord
+// surrounding blanks, in composed form so that an accent typed as a
+// separate mark is one letter with its base, as the dictionary has it.
+struct CheckedText
 {
-    enum Kind { Blank, NotAWord, Word } kind;
-    QByteArray utf8;
+    enum Kind { Blank, Invalid, Text } kind;
+    QString text;
 };
 
-DictionaryWord dictionaryWord(const std::u16string& text)
+CheckedText checkedText(const std::u16string& input)
 {
-    QString word = QString::fromStdU16String(text);
-    const qsizetype nul = word.indexOf(QChar(u'\0'));
+    QString text = fromUtf16(input);
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
     if (nul >= 0)
-        word.truncate(nul);
-    word = word.trimmed();
-    if (word.isEmpty())
-        return {DictionaryWord::Blank, {}};
-    // A lone surrogate would reach Aspell as "?", which it calls correct.
-    if (word.size() > AspellEngine::maxWordLength || !word.isValidUtf16())
-        return {DictionaryWord::NotAWord, {}};
-    return {DictionaryWord::Word, word.toUtf8()};
+        text.truncate(nul);
+    text = text.trimmed();
+    if (text.isEmpty())
+        return {CheckedText::Blank, {}};
+    // A lone surrogate would reach Aspell as "?", which it passes over.
+    if (!text.isValidUtf16())
+        return {CheckedText::Invalid, {}};
+    return {CheckedText::Text, text.normalized(QString::NormalizationForm_C)};
 }
 
-std::vector<std::u16string> wordListToVector(const AspellWordList* list)
+std::vector<std::u16string> replacedRows(const QString& text, qsizetype start, qsizetype length,
+                                         const QStringList& replacements)
 {
-    std::vector<std::u16string> words;
-    if (!list)
-        return words;
-    AspellStringEnumeration* elements = aspell_word_list_elements(list);
-    while (const char* word = aspell_string_enumeration_next(elements))
-        words.push_back(QString::fromUtf8(word).toStdU16String());
-    delete_aspell_string_enumeration(elements);
-    return words;
+    std::vector<std::u16string> rows;
+    rows.reserve(std::size_t(replacements.size()));
+    for (const QString& replacement : replacements)
+        rows.push_back(toUtf16(QString(text).replace(start, length, replacement)));
+    return rows;
 }
 
 bool dictionaryLoads(const std::string& language)
@@ -87,46 +60,102 @@ bool dictionaryLoads(const std::string& language)
 } // namespace
 
 AspellEngine::AspellEngine(const std::string& language, const std::string& homeDir)
+    : m_session(std::make_unique<AspellSession>(language, homeDir))
 {
-    const ConfigPointer config = makeConfig(language, homeDir);
-    AspellCanHaveError* result = new_aspell_speller(config.get());
-    if (aspell_error_number(result) != 0) {
-        // Aspell's own text names its files and options, which tells the
-        // user nothing; the caller shows which language is missing instead.
-        delete_aspell_can_have_error(result);
-        throw noDictionaryError(language);
-    }
-    m_speller.reset(to_aspell_speller(result));
 }
 
 AspellEngine::~AspellEngine() = default;
 
-void AspellEngine::SpellerDeleter::operator()(AspellSpeller* speller) const
+bool AspellEngine::isCorrect(const std::u16string& text)
 {
-    delete_aspell_speller(speller);
+    const CheckedText checked = checkedText(text);
+    if (checked.kind != CheckedText::Text)
+        return checked.kind == CheckedText::Blank;
+    return !firstMisspelling(checked.text, Misspelt::Any) && !hasLetterOutsideAlphabet(checked.text);
 }
 
-bool AspellEngine::isCorrect(const std::u16string& word)
+std::vector<std::u16string> AspellEngine::suggestions(const std::u16string& text)
 {
-    const DictionaryWord asked = dictionaryWord(word);
-    if (asked.kind != DictionaryWord::Word)
-        return asked.kind == DictionaryWord::Blank;
-    return aspell_speller_check(m_speller.get(), asked.utf8.constData(), int(asked.utf8.size())) == 1;
-}
-
-std::vector<std::u16string> AspellEngine::suggestions(const std::u16string& word)
-{
-    const DictionaryWord asked = dictionaryWord(word);
-    if (asked.kind != DictionaryWord::Word)
+    const CheckedText checked = checkedText(text);
+    if (checked.kind != CheckedText::Text)
         return {};
-    return wordListToVector(aspell_speller_suggest(m_speller.get(), asked.utf8.constData(), int(asked.utf8.size())));
+    const std::optional<Word> word = firstMisspelling(checked.text, Misspelt::Suggestible);
+    if (!word || word->length > maxWordLength)
+        return {};
+    const QStringList replacements = suggestionsForWord(checked.text.mid(word->start, word->length).toUtf8());
+    return replacedRows(checked.text, word->start, word->length, replacements);
+}
+
+std::optional<AspellEngine::Word> AspellEngine::firstMisspelling(const QString& text, Misspelt kind)
+{
+    const QByteArray utf8 = text.toUtf8();
+    AspellDocumentChecker* checker = m_session->checker();
+    aspell_document_checker_reset(checker);
+    aspell_document_checker_process(checker, utf8.constData(), int(utf8.size()));
+    Utf16Positions positions(utf8);
+    for (;;) {
+        const AspellToken token = aspell_document_checker_next_misspelling(checker);
+        if (token.len == 0)
+            return std::nullopt;
+        const qsizetype start = positions.at(token.offset);
+        const qsizetype end = positions.at(qsizetype(token.offset) + token.len);
+        const auto [wordStart, wordEnd] = wordAround(text, start, end);
+        if (containsNumber(QStringView(text).sliced(wordStart, wordEnd - wordStart)))
+            continue;
+        // A token that is only part of its word cannot be replaced alone.
+        if (kind == Misspelt::Any || (wordStart == start && wordEnd == end))
+            return Word{start, end - start};
+    }
+}
+
+bool AspellEngine::hasLetterOutsideAlphabet(const QString& text)
+{
+    const QList<uint> characters = text.toUcs4();
+    return std::any_of(characters.begin(), characters.end(),
+                       [this](uint c) { return QChar::isLetter(c) && !inAlphabet(c); });
+}
+
+// Aspell tells no one its alphabet, but its document checker shows it: a
+// made-up word with the letter inside is one token when the letter belongs
+// to the alphabet, and is cut in two at it when it does not.
+bool AspellEngine::inAlphabet(char32_t letter)
+{
+    const auto known = m_alphabet.find(letter);
+    if (known != m_alphabet.end())
+        return known->second;
+    const QByteArray probe = "qq" + QString::fromUcs4(&letter, 1).toUtf8() + "qq";
+    AspellDocumentChecker* checker = m_session->checker();
+    aspell_document_checker_reset(checker);
+    aspell_document_checker_process(checker, probe.constData(), int(probe.size()));
+    const AspellToken token = aspell_document_checker_next_misspelling(checker);
+    const bool inside = token.offset == 0 && qsizetype(token.len) == probe.size();
+    m_alphabet.emplace(letter, inside);
+    return inside;
+}
+
+QStringList AspellEngine::suggestionsForWord(const QByteArray& utf8Word)
+{
+    m_session->beforeSuggestionSearch();
+    QStringList words;
+    const AspellWordList* list =
+        aspell_speller_suggest(m_session->speller(), utf8Word.constData(), int(utf8Word.size()));
+    if (!list)
+        return words;
+    AspellStringEnumeration* elements = aspell_word_list_elements(list);
+    while (const char* word = aspell_string_enumeration_next(elements))
+        words.append(fromUtf8(word));
+    delete_aspell_string_enumeration(elements);
+    return words;
+}
+
+DictionaryChoice chooseUserDictionary()
+{
+    return chooseDictionaryLanguage(languageEnvironmentFromProcess(), dictionaryLoads);
 }
 
 std::unique_ptr<SpellEngine> connectAspellEngine(const std::string& language)
 {
-    const std::string chosen =
-        language.empty() ? chooseDictionaryLanguage(localeVariablesFromEnvironment(), dictionaryLoads) : language;
-    return std::make_unique<AspellEngine>(chosen);
+    return std::make_unique<AspellEngine>(language.empty() ? chooseUserDictionary().language : language);
 }
 
 } // namespace lexidot

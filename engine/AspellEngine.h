@@ -1,25 +1,42 @@
 #pragma once
 
+#include "engine/AspellLanguage.h"
 #include "engine/SpellEngine.h"
 
-#include <memory>
-#include <string>
+#include <QStringList>
 
-struct AspellSpeller;
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+class QByteArray;
+class QString;
 
 namespace lexidot {
 
-// The GNU Aspell dictionary engine. The text it is given is cut at the first
-// NUL and trimmed of surrounding blanks before the dictionary sees it; a text
-// that is then empty is correct with no suggestions, and one longer than
-// maxWordLength or with a lone UTF-16 surrogate is not correct and has no
-// suggestions.
+class AspellSession;
+
+// The GNU Aspell dictionary engine. It judges a whole text as the user has
+// it: cut at the first NUL and trimmed of surrounding blanks, then split into
+// words by Aspell's own document checker, which knows the dictionary's word
+// characters.
+// - The text is correct when none of its words is misspelt. A word with a
+//   digit in it ("5th", "MP3s") is not checked, and a text with no letters
+//   has nothing to misspell.
+// - A letter outside the dictionary's alphabet (Cyrillic with en_US) is
+//   never correct, and a word with one is not offered replacements.
+// - The suggestions are those for the first misspelt word that can be
+//   replaced, each given as the whole text with that word replaced, so that a
+//   row can take the text's place: "teh," gives "the,", "tech," and so on.
+// - A text with a lone UTF-16 surrogate is not correct and has no suggestions.
 class AspellEngine : public SpellEngine
 {
 public:
     // No real word is this long (the longest in en_US has 24 letters).
-    // Aspell's suggestion search grows with the square of the length, to
-    // about 45 ms at 320 characters, and finds nothing useful past this.
+    // Aspell's suggestion search for one word grows with the square of its
+    // length, to about 45 ms at 320 characters, and finds nothing useful past
+    // this, so a longer misspelt word gets no suggestions.
     static constexpr int maxWordLength = 100;
 
     /// Loads the dictionary for @p language ("en_US"). @p homeDir is where
@@ -29,20 +46,38 @@ public:
     explicit AspellEngine(const std::string& language, const std::string& homeDir = {});
     ~AspellEngine() override;
 
-    bool isCorrect(const std::u16string& word) override;
-    std::vector<std::u16string> suggestions(const std::u16string& word) override;
+    bool isCorrect(const std::u16string& text) override;
+    std::vector<std::u16string> suggestions(const std::u16string& text) override;
 
 private:
-    struct SpellerDeleter
+    struct Word
     {
-        void operator()(AspellSpeller* speller) const;
+        qsizetype start;
+        qsizetype length;
     };
-    std::unique_ptr<AspellSpeller, SpellerDeleter> m_speller;
+    enum class Misspelt { Any, Suggestible };
+
+    // The first misspelt word of @p text as Aspell tokenizes it, by @p kind:
+    // any that counts against the text, or the first that can be replaced.
+    std::optional<Word> firstMisspelling(const QString& text, Misspelt kind);
+    bool hasLetterOutsideAlphabet(const QString& text);
+    bool inAlphabet(char32_t letter);
+    // Aspell's suggestions for one misspelt word, in Aspell's order: the one
+    // place that asks Aspell for them, whose rows the whole-text check splices
+    // back into the text.
+    QStringList suggestionsForWord(const QByteArray& utf8Word);
+
+    std::unique_ptr<AspellSession> m_session;
+    std::unordered_map<char32_t, bool> m_alphabet;
 };
 
-/// Connects the Aspell engine for @p language, or for the language of the
-/// user's locale when it is empty (en_US when that has no dictionary).
+/// Connects the Aspell engine for @p language, or for the language that the
+/// user's settings choose (chooseUserDictionary) when it is empty.
 /// Throws EngineConnectError when no dictionary can be loaded.
 std::unique_ptr<SpellEngine> connectAspellEngine(const std::string& language = {});
+
+/// The dictionary language that the user's Aspell configuration and locale
+/// choose among the installed dictionaries (chooseDictionaryLanguage).
+DictionaryChoice chooseUserDictionary();
 
 } // namespace lexidot

@@ -1,5 +1,8 @@
 #include "engine/AspellLanguage.h"
 
+#include "engine/AspellUserConfig.h"
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace lexidot {
@@ -14,33 +17,50 @@ std::string environmentValue(const char* name)
     return value ? value : std::string();
 }
 
+std::string withoutEncodingAndModifier(const std::string& locale)
+{
+    return locale.substr(0, locale.find_first_of(".@"));
+}
+
 } // namespace
 
-LocaleVariables localeVariablesFromEnvironment()
+LanguageEnvironment languageEnvironmentFromProcess()
 {
-    return {environmentValue("LC_ALL"), environmentValue("LC_MESSAGES"), environmentValue("LANG")};
+    return {environmentValue("ASPELL_CONF"), environmentValue("HOME"),        environmentValue("LANGUAGE"),
+            environmentValue("LC_ALL"),      environmentValue("LC_MESSAGES"), environmentValue("LANG")};
 }
 
-std::string localeLanguage(const LocaleVariables& locale)
+std::vector<std::string> wantedLanguages(const LanguageEnvironment& environment)
 {
-    // The first set variable wins, as in the C library: LC_ALL=C means the
-    // C locale even when LANG names a language.
-    std::string name = !locale.lcAll.empty()        ? locale.lcAll
-                       : !locale.lcMessages.empty() ? locale.lcMessages
-                                                    : locale.lang;
-    name = name.substr(0, name.find_first_of(".@"));
-    if (name == "C" || name == "POSIX")
-        return {};
-    return name;
+    std::vector<std::string> wanted;
+    auto want = [&wanted](const std::string& language) {
+        if (!language.empty() && std::find(wanted.begin(), wanted.end(), language) == wanted.end())
+            wanted.push_back(language);
+    };
+    want(userAspellLanguage(environment.aspellConf, environment.home));
+    want(withoutEncodingAndModifier(environment.language.substr(0, environment.language.find(':'))));
+    for (const std::string* variable : {&environment.lcAll, &environment.lcMessages, &environment.lang}) {
+        const std::string language = withoutEncodingAndModifier(*variable);
+        if (language == "C" || language == "POSIX")
+            break;
+        want(language);
+    }
+    return wanted;
 }
 
-std::string chooseDictionaryLanguage(const LocaleVariables& locale,
-                                     const std::function<bool(const std::string&)>& isInstalled)
+DictionaryChoice chooseDictionaryLanguage(const LanguageEnvironment& environment,
+                                          const std::function<bool(const std::string&)>& isInstalled)
 {
-    const std::string language = localeLanguage(locale);
-    if (!language.empty() && isInstalled(language))
-        return language;
-    return fallbackLanguage;
+    DictionaryChoice choice{fallbackLanguage, {}};
+    for (const std::string& language : wantedLanguages(environment)) {
+        if (isInstalled(language)) {
+            choice.language = language;
+            break;
+        }
+        if (choice.missing.empty())
+            choice.missing = language;
+    }
+    return choice;
 }
 
 } // namespace lexidot

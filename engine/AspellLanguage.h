@@ -2,30 +2,42 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace lexidot {
 
-/// The locale variables that name the user's language, as the environment
-/// holds them; an unset variable is empty.
-struct LocaleVariables
+/// The environment variables that say which language the user wants, as the
+/// process holds them; an unset variable is empty.
+struct LanguageEnvironment
 {
+    std::string aspellConf; // ASPELL_CONF, which may also say where the personal configuration file is
+    std::string home;       // HOME, where that file is by default
+    std::string language;   // LANGUAGE, a colon-separated list of languages
     std::string lcAll;
     std::string lcMessages;
     std::string lang;
 };
 
-/// Reads LC_ALL, LC_MESSAGES and LANG from the process environment.
-LocaleVariables localeVariablesFromEnvironment();
+/// Reads the variables of LanguageEnvironment from the process environment.
+LanguageEnvironment languageEnvironmentFromProcess();
 
-/// The language part of the user's locale: the first set variable of
-/// LC_ALL, LC_MESSAGES and LANG without its encoding and modifier
-/// ("de_DE.UTF-8@euro" gives "de_DE"). Empty for the "C" and "POSIX"
-/// locales and when none is set.
-std::string localeLanguage(const LocaleVariables& locale);
+/// The languages the user asks for, most wanted first: the lang of the
+/// user's Aspell configuration, the first entry of LANGUAGE, then LC_ALL,
+/// LC_MESSAGES and LANG without encoding and modifier ("de_DE.UTF-8@euro"
+/// gives "de_DE"). The "C" and "POSIX" locales name no language and end the
+/// locale variables' part, as they override the variables after them.
+std::vector<std::string> wantedLanguages(const LanguageEnvironment& environment);
 
-/// The dictionary language to load: the locale's language when
-/// @p isInstalled accepts it, else "en_US".
-std::string chooseDictionaryLanguage(const LocaleVariables& locale,
-                                     const std::function<bool(const std::string&)>& isInstalled);
+/// The dictionary to load and, when the user wanted another one first that
+/// is not installed, the language of that one.
+struct DictionaryChoice
+{
+    std::string language;
+    std::string missing;
+};
+
+/// The first wanted language that @p isInstalled accepts, else "en_US".
+DictionaryChoice chooseDictionaryLanguage(const LanguageEnvironment& environment,
+                                          const std::function<bool(const std::string&)>& isInstalled);
 
 } // namespace lexidot

@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 #include "ui_Unit1.h"
 
+#include "engine/Utf16Text.h"
 #include "ui/Announcer.h"
 #include "ui/AutoSizer.h"
 #include "ui/ClipboardReader.h"
@@ -307,8 +308,12 @@ void TForm1::CheckWord()
     lexidot::ResultList* list = m_ui->ListBox1;
     list->clear();
     list->show();
-    const std::u16string word = m_ui->Edit1->text().toLower().toStdU16String();
-    if (m_engine->isCorrect(word)) {
+    const QString typed = m_ui->Edit1->text();
+    const QString lowered = typed.toLower();
+    const std::u16string word = lexidot::toUtf16(lowered);
+    // A word that is only right with its capitals ("Paris", "NASA", a German
+    // noun) is wrong once lowered, so the text as typed gets a second asking.
+    if (m_engine->isCorrect(word) || (typed != lowered && m_engine->isCorrect(lexidot::toUtf16(typed)))) {
         list->addItem(correctMessage());
         announceAnswer();
         return;
@@ -329,7 +334,7 @@ void TForm1::CheckWord()
     list->setMaximumHeight(lexidot::maximumListHeight(ScaleFactor));
     list->resize(list->width(), lexidot::suggestionListHeight(ScaleFactor, static_cast<int>(suggestions.size())));
     for (const std::u16string& suggestion : suggestions)
-        list->addItem(QString::fromStdU16String(suggestion));
+        list->addItem(lexidot::fromUtf16(suggestion));
     announceAnswer();
 }
 

@@ -37,11 +37,16 @@ void TForm2::fitInstructions()
         return;
     resize(size() + growth);
     memo->resize(memo->size() + growth);
-    for (QLabel* line : {m_ui->Label1, m_ui->Label2})
+    for (QLabel* line : {m_ui->Label1, m_ui->Label2, m_ui->Label3})
         line->resize(width(), line->height());
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::setEngineNote(const QString& note)
+{
+    m_ui->Label3->setText(note);
+}
 
 // A dialog closes on Esc; this window closes only by its close button and its
 // system menu (Alt+F4), like the program's other window.

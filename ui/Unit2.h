@@ -23,6 +23,9 @@ public:
     explicit TForm2(const QString& versionText, QWidget* parent = nullptr);
     ~TForm2() override;
 
+    /// Shows @p note, a line on the spelling engine in use, under the credit line.
+    void setEngineNote(const QString& note);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,9 @@
 #include "engine/AspellEngine.h"
-#include "engine/AspellLanguage.h"
+#include "engine/AspellSession.h"
+#include "engine/Utf16Text.h"
+#include "fakes/ScopedEnvironment.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -8,9 +11,11 @@
 #include <memory>
 
 using lexidot::AspellEngine;
+using namespace Qt::StringLiterals;
 
-// Runs against the installed en_US dictionary, with an empty temporary home
-// so that the user's personal word list cannot change the answers.
+// Runs against the installed en_US and de_DE dictionaries, with an empty
+// temporary home so that the user's personal word list cannot change the
+// answers.
 class TestAspellEngine : public QObject
 {
     Q_OBJECT
@@ -18,24 +23,28 @@ class TestAspellEngine : public QObject
 private slots:
     void initTestCase();
 
-    void correctWordIsCorrect_data();
-    void correctWordIsCorrect();
+    void correctTextIsCorrect_data();
+    void correctTextIsCorrect();
+    void nothingToMisspellIsCorrect_data();
+    void nothingToMisspellIsCorrect();
     void misspellingSuggestsInAspellOrder();
+    void firstMisspeltWordIsReplacedInTheText_data();
+    void firstMisspeltWordIsReplacedInTheText();
     void surroundingBlanksAreTrimmed_data();
     void surroundingBlanksAreTrimmed();
-    void blankTextIsCorrectWithoutSuggestions_data();
-    void blankTextIsCorrectWithoutSuggestions();
     void textIsCutAtNul();
-    void severalWordsArePassedWhole();
+    void notCorrectWithoutSuggestions_data();
+    void notCorrectWithoutSuggestions();
     void junkInputIsNotCorrect_data();
     void junkInputIsNotCorrect();
-    void invalidTextIsNotCorrectWithoutSuggestions_data();
-    void invalidTextIsNotCorrectWithoutSuggestions();
-    void textOverLengthCapHasNoSuggestions();
+    void wordOverLengthCapHasNoSuggestions();
+    void fullInputBoxIsAnswered();
+    void germanNounsAreCorrectAsTyped_data();
+    void germanNounsAreCorrectAsTyped();
+    void personalWordListAndAnswersOutlastSpellerRenewal();
 
-    void languageChoice_data();
-    void languageChoice();
     void missingDictionaryThrowsConnectError();
+    void wrongAspellSettingsAreNamed();
     void defaultConnectFallsBackToEnglish();
 
 private:
@@ -47,15 +56,26 @@ namespace {
 
 std::u16string u16(const QString& text)
 {
-    return text.toStdU16String();
+    return lexidot::toUtf16(text);
 }
 
 QStringList toStringList(const std::vector<std::u16string>& words)
 {
     QStringList list;
     for (const auto& word : words)
-        list << QString::fromStdU16String(word);
+        list << lexidot::fromUtf16(word);
     return list;
+}
+
+// The longest text the input box holds.
+constexpr int inputBoxLimit = 32767;
+
+QString repeatedUpTo(const QString& piece, int length)
+{
+    QString text;
+    while (text.size() + piece.size() <= length)
+        text += piece;
+    return text;
 }
 
 } // namespace
@@ -66,19 +86,57 @@ void TestAspellEngine::initTestCase()
     m_engine = std::make_unique<AspellEngine>("en_US", m_home.path().toStdString());
 }
 
-void TestAspellEngine::correctWordIsCorrect_data()
+void TestAspellEngine::correctTextIsCorrect_data()
 {
-    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("text");
     QTest::newRow("common word") << "the";
     QTest::newRow("capitalised name, not lowered") << "Paris";
     QTest::newRow("apostrophe") << "don't";
+    QTest::newRow("typographic apostrophe") << QString::fromUtf16(u"isn\u2019t");
     QTest::newRow("trailing space") << "spelling ";
+    QTest::newRow("comma after") << "Hello,";
+    QTest::newRow("comma and space after") << "Hello, ";
+    QTest::newRow("two words and punctuation") << "Hello, world";
+    QTest::newRow("full stop") << "hello.";
+    QTest::newRow("in brackets") << "(cat)";
+    QTest::newRow("hyphenated") << "well-known";
+    QTest::newRow("two words") << "the cat";
+    QTest::newRow("abbreviation with stops") << "U.S.A.";
+    QTest::newRow("ordinal, not checked for its digit") << "3rd";
+    QTest::newRow("ordinal Aspell alone would flag") << "5th";
+    QTest::newRow("letters and digits") << "MP3s";
+    QTest::newRow("misspelling with a digit is not checked") << "teh5";
+    QTest::newRow("sentence") << "The cat sat on the mat, didn't it?";
+    QTest::newRow("a thousand words") << repeatedUpTo("hello world ", 12000);
 }
 
-void TestAspellEngine::correctWordIsCorrect()
+void TestAspellEngine::correctTextIsCorrect()
 {
-    QFETCH(QString, word);
-    QVERIFY(m_engine->isCorrect(u16(word)));
+    QFETCH(QString, text);
+    QVERIFY(m_engine->isCorrect(u16(text)));
+}
+
+void TestAspellEngine::nothingToMisspellIsCorrect_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("one space") << " ";
+    QTest::newRow("tabs and newlines") << "\t\n\t ";
+    QTest::newRow("no-break space") << QString::fromUtf16(u"\u00a0");
+    QTest::newRow("NUL first") << QString::fromUtf16(u"\0teh", 4);
+    QTest::newRow("number") << "123";
+    QTest::newRow("punctuation") << "!!!";
+    QTest::newRow("control characters") << QString::fromUtf16(u"\x01\x02\x1b\x7f");
+    QTest::newRow("replacement characters") << QString::fromUtf16(u"\ufffd\ufffd");
+    QTest::newRow("private use and noncharacters") << QString::fromUtf16(u"\ue000\uffff\ufffe");
+    QTest::newRow("emoji") << QString::fromUtf16(u"\U0001F600 \U0001F44D");
+}
+
+void TestAspellEngine::nothingToMisspellIsCorrect()
+{
+    QFETCH(QString, text);
+    QVERIFY(m_engine->isCorrect(u16(text)));
+    QVERIFY(m_engine->suggestions(u16(text)).empty());
 }
 
 void TestAspellEngine::misspellingSuggestsInAspellOrder()
@@ -92,6 +150,61 @@ void TestAspellEngine::misspellingSuggestsInAspellOrder()
     const QStringList parisSuggestions = toStringList(m_engine->suggestions(u"paris"));
     QVERIFY2(parisSuggestions.contains("Paris"), qPrintable(parisSuggestions.join(", ")));
     QCOMPARE(parisSuggestions.value(0), "Paris");
+}
+
+void TestAspellEngine::firstMisspeltWordIsReplacedInTheText_data()
+{
+    // Every row must be the text with only the first misspelt word replaced.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("firstRow");
+    QTest::addColumn<QString>("alsoRow");
+
+    QTest::newRow("one word") << "teh" << "" << "" << "the" << "tech";
+    QTest::newRow("comma after") << "teh," << "" << "," << "the," << "tech,";
+    QTest::newRow("first of two words") << "teh cat" << "" << " cat" << "the cat" << "";
+    QTest::newRow("between correct words") << "the teh cat" << "the " << " cat" << "the the cat" << "";
+    QTest::newRow("in brackets") << "(teh)" << "(" << ")" << "(the)" << "";
+    QTest::newRow("quoted") << "'teh'" << "'" << "'" << "'the'" << "";
+    QTest::newRow("punctuation both sides, several words")
+        << "Hello, wrold!" << "Hello, " << "!" << "Hello, world!" << "";
+    QTest::newRow("only the first of two misspellings") << "teh tehh" << "" << " tehh" << "the tehh" << "";
+    QTest::newRow("after a word with a digit") << "5th teh" << "5th " << "" << "5th the" << "";
+    QTest::newRow("after a word in another script")
+        << QString::fromUtf16(u"\u043c\u0438\u0440 teh") << QString::fromUtf16(u"\u043c\u0438\u0440 ") << ""
+        << QString::fromUtf16(u"\u043c\u0438\u0440 the") << "";
+    QTest::newRow("after a character beyond the BMP")
+        << QString::fromUtf16(u"\U0001F600 teh") << QString::fromUtf16(u"\U0001F600 ") << ""
+        << QString::fromUtf16(u"\U0001F600 the") << "";
+    QTest::newRow("accented word replaced whole") << QString::fromUtf16(u"na\u00efve cat") << "" << " cat"
+                                                  << "naive cat" << "";
+    // Qt's own conversions would drop a leading U+FEFF, or byte-swap all
+    // after a leading U+FFFE.
+    QTest::newRow("leading U+FEFF kept") << QChar(0xfeff) + u"teh cat"_s << QString(QChar(0xfeff)) << " cat"
+                                         << QChar(0xfeff) + u"the cat"_s << "";
+    QTest::newRow("leading U+FFFE kept") << QChar(0xfffe) + u"teh cat"_s << QString(QChar(0xfffe)) << " cat"
+                                         << QChar(0xfffe) + u"the cat"_s << "";
+}
+
+void TestAspellEngine::firstMisspeltWordIsReplacedInTheText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, firstRow);
+    QFETCH(QString, alsoRow);
+
+    QVERIFY(!m_engine->isCorrect(u16(text)));
+    const QStringList rows = toStringList(m_engine->suggestions(u16(text)));
+    QVERIFY(!rows.isEmpty());
+    QCOMPARE(rows.first(), firstRow);
+    if (!alsoRow.isEmpty())
+        QVERIFY2(rows.contains(alsoRow), qPrintable(rows.join(" | ")));
+    for (const QString& row : rows) {
+        QVERIFY2(row.startsWith(before) && row.endsWith(after), qPrintable(row));
+        QVERIFY2(row.size() > before.size() + after.size(), qPrintable(row));
+    }
 }
 
 void TestAspellEngine::surroundingBlanksAreTrimmed_data()
@@ -112,23 +225,6 @@ void TestAspellEngine::surroundingBlanksAreTrimmed()
     QCOMPARE(suggestions, toStringList(m_engine->suggestions(u"teh")));
 }
 
-void TestAspellEngine::blankTextIsCorrectWithoutSuggestions_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << "";
-    QTest::newRow("one space") << " ";
-    QTest::newRow("tabs and newlines") << "\t\n\t ";
-    QTest::newRow("no-break space") << QString::fromUtf16(u"\u00a0");
-    QTest::newRow("NUL first") << QString::fromUtf16(u"\0teh", 4);
-}
-
-void TestAspellEngine::blankTextIsCorrectWithoutSuggestions()
-{
-    QFETCH(QString, text);
-    QVERIFY(m_engine->isCorrect(u16(text)));
-    QVERIFY(m_engine->suggestions(u16(text)).empty());
-}
-
 void TestAspellEngine::textIsCutAtNul()
 {
     const std::u16string teh(u"teh\0the", 7);
@@ -138,26 +234,31 @@ void TestAspellEngine::textIsCutAtNul()
     QVERIFY(m_engine->isCorrect(std::u16string(u"the \0zzzq", 9)));
 }
 
-void TestAspellEngine::severalWordsArePassedWhole()
+void TestAspellEngine::notCorrectWithoutSuggestions_data()
 {
-    QVERIFY(m_engine->isCorrect(u"hello"));
-    QVERIFY(m_engine->isCorrect(u"world"));
-    QVERIFY(!m_engine->isCorrect(u"hello world"));
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Cyrillic") << QString::fromUtf16(u"\u043f\u0440\u0438\u0432\u0435\u0442");
+    QTest::newRow("Chinese") << QString::fromUtf16(u"\u6f22\u5b57");
+    QTest::newRow("correct word, then Cyrillic") << QString::fromUtf16(u"hello \u043c\u0438\u0440");
+    QTest::newRow("word with letters outside the alphabet") << QString::fromUtf16(u"\u0141\u00f3d\u017a");
+    QTest::newRow("lone high surrogate") << QString(QChar(0xd800));
+    QTest::newRow("lone low surrogate in a word") << QString("te") + QChar(0xdc00) + "h";
+    QTest::newRow("surrogates in the wrong order") << QString(QChar(0xdc00)) + QChar(0xd800);
+}
+
+void TestAspellEngine::notCorrectWithoutSuggestions()
+{
+    QFETCH(QString, text);
+    QVERIFY(!m_engine->isCorrect(u16(text)));
+    QCOMPARE(toStringList(m_engine->suggestions(u16(text))), QStringList());
 }
 
 void TestAspellEngine::junkInputIsNotCorrect_data()
 {
     QTest::addColumn<QString>("text");
-    QString manyWords;
-    for (int i = 0; i < 1000; ++i)
-        manyWords += "hello world ";
-    QTest::newRow("control characters") << QString::fromUtf16(u"\x01\x02\x1b\x7f");
     QTest::newRow("control character inside a word") << QString::fromUtf16(u"te\x07h");
     QTest::newRow("10,000 letters") << QString(10000, 'a');
-    QTest::newRow("many words") << manyWords;
-    QTest::newRow("replacement character") << QString::fromUtf16(u"\ufffd\ufffd");
     QTest::newRow("mixed scripts") << QString::fromUtf16(u"hello\u043c\u0438\u0440\u6f22\u5b57");
-    QTest::newRow("private use and noncharacters") << QString::fromUtf16(u"\ue000\uffff\ufffe");
 }
 
 void TestAspellEngine::junkInputIsNotCorrect()
@@ -169,70 +270,82 @@ void TestAspellEngine::junkInputIsNotCorrect()
         QVERIFY(!suggestion.empty());
 }
 
-void TestAspellEngine::invalidTextIsNotCorrectWithoutSuggestions_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::newRow("lone high surrogate") << QString(QChar(0xd800));
-    QTest::newRow("lone low surrogate in a word") << QString("te") + QChar(0xdc00) + "h";
-    QTest::newRow("surrogates in the wrong order") << QString(QChar(0xdc00)) + QChar(0xd800);
-}
-
-void TestAspellEngine::invalidTextIsNotCorrectWithoutSuggestions()
-{
-    QFETCH(QString, text);
-    QVERIFY(!m_engine->isCorrect(u16(text)));
-    QVERIFY(m_engine->suggestions(u16(text)).empty());
-}
-
-void TestAspellEngine::textOverLengthCapHasNoSuggestions()
+void TestAspellEngine::wordOverLengthCapHasNoSuggestions()
 {
     // A run of one letter is a case where Aspell itself does find
     // suggestions, so the cap is what stops them.
     const QString atCap(AspellEngine::maxWordLength, 'a');
     QVERIFY(!m_engine->suggestions(u16(atCap)).empty());
     QVERIFY(!m_engine->suggestions(u16("  " + atCap + " ")).empty());
+    QVERIFY(!m_engine->suggestions(u16("the " + atCap + ".")).empty());
 
     const QString overCap(AspellEngine::maxWordLength + 1, 'a');
     QVERIFY(!m_engine->isCorrect(u16(overCap)));
     QVERIFY(m_engine->suggestions(u16(overCap)).empty());
+    QVERIFY(m_engine->suggestions(u16("the " + overCap + " teh")).empty());
 }
 
-void TestAspellEngine::languageChoice_data()
+void TestAspellEngine::fullInputBoxIsAnswered()
 {
-    QTest::addColumn<QString>("lcAll");
-    QTest::addColumn<QString>("lcMessages");
-    QTest::addColumn<QString>("lang");
-    QTest::addColumn<QStringList>("installed");
-    QTest::addColumn<QString>("expected");
+    const QString words = repeatedUpTo("The cat, the dog. ", inputBoxLimit - 4);
+    QVERIFY(m_engine->isCorrect(u16(words)));
 
-    const QStringList withGerman{"en_US", "de_DE", "fr_FR"};
-    const QStringList englishOnly{"en_US"};
-    QTest::newRow("nothing set") << "" << "" << "" << withGerman << "en_US";
-    QTest::newRow("LANG only") << "" << "" << "de_DE.UTF-8" << withGerman << "de_DE";
-    QTest::newRow("LC_MESSAGES before LANG") << "" << "fr_FR.UTF-8" << "de_DE.UTF-8" << withGerman << "fr_FR";
-    QTest::newRow("LC_ALL before the rest") << "de_DE" << "fr_FR" << "en_US" << withGerman << "de_DE";
-    QTest::newRow("LC_ALL=C wins over LANG") << "C" << "" << "de_DE.UTF-8" << withGerman << "en_US";
-    QTest::newRow("C.UTF-8") << "" << "" << "C.UTF-8" << withGerman << "en_US";
-    QTest::newRow("POSIX") << "" << "" << "POSIX" << withGerman << "en_US";
-    QTest::newRow("encoding and modifier, installed") << "" << "" << "de_DE.UTF-8@euro" << withGerman << "de_DE";
-    QTest::newRow("encoding and modifier, not installed") << "" << "" << "de_DE.UTF-8@euro" << englishOnly << "en_US";
-    QTest::newRow("modifier only") << "" << "" << "de_DE@euro" << withGerman << "de_DE";
-    QTest::newRow("language without territory") << "" << "" << "fr" << QStringList{"fr"} << "fr";
+    const QString endingWrong = words + "teh";
+    QVERIFY(!m_engine->isCorrect(u16(endingWrong)));
+    const QStringList rows = toStringList(m_engine->suggestions(u16(endingWrong)));
+    QCOMPARE(rows.value(0), words.trimmed() + " the");
+
+    const QString oneLongWord(inputBoxLimit, 'q');
+    QVERIFY(!m_engine->isCorrect(u16(oneLongWord)));
+    QVERIFY(m_engine->suggestions(u16(oneLongWord)).empty());
 }
 
-void TestAspellEngine::languageChoice()
+void TestAspellEngine::germanNounsAreCorrectAsTyped_data()
 {
-    QFETCH(QString, lcAll);
-    QFETCH(QString, lcMessages);
-    QFETCH(QString, lang);
-    QFETCH(QStringList, installed);
-    QFETCH(QString, expected);
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("correct");
+    QTest::addColumn<QString>("amongFirstRows");
+    QTest::newRow("noun") << "Haus" << true << "";
+    QTest::newRow("noun with sharp s") << QString::fromUtf16(u"Stra\u00dfe") << true << "";
+    QTest::newRow("sentence") << QString::fromUtf16(u"Das Haus ist gro\u00df.") << true << "";
+    QTest::newRow("noun lowered") << "haus" << false << "Haus";
+    QTest::newRow("misspelt noun") << "fenstr" << false << "Fenster";
+    QTest::newRow("misspelt noun after one with sharp s")
+        << QString::fromUtf16(u"Stra\u00dfe fenstr") << false << QString::fromUtf16(u"Stra\u00dfe Fenster");
+}
 
-    const lexidot::LocaleVariables locale{lcAll.toStdString(), lcMessages.toStdString(), lang.toStdString()};
-    const auto isInstalled = [&installed](const std::string& language) {
-        return installed.contains(QString::fromStdString(language));
-    };
-    QCOMPARE(QString::fromStdString(lexidot::chooseDictionaryLanguage(locale, isInstalled)), expected);
+void TestAspellEngine::germanNounsAreCorrectAsTyped()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, correct);
+    QFETCH(QString, amongFirstRows);
+
+    static AspellEngine german("de_DE", m_home.path().toStdString());
+    QCOMPARE(german.isCorrect(u16(text)), correct);
+    if (correct)
+        return;
+    const QStringList firstRows = toStringList(german.suggestions(u16(text))).mid(0, 4);
+    QVERIFY2(firstRows.contains(amongFirstRows), qPrintable(firstRows.join(", ")));
+}
+
+void TestAspellEngine::personalWordListAndAnswersOutlastSpellerRenewal()
+{
+    QTemporaryDir home;
+    QFile wordList(home.filePath(".aspell.en.pws"));
+    QVERIFY(wordList.open(QIODevice::WriteOnly));
+    wordList.write("personal_ws-1.1 en 1\nLexidotty\n");
+    wordList.close();
+    AspellEngine engine("en_US", home.path().toStdString());
+    QVERIFY(engine.isCorrect(u"Lexidotty"));
+    const QStringList first = toStringList(engine.suggestions(u"teh"));
+
+    // Past two renewals of the speller.
+    for (int i = 0; i < 2 * lexidot::AspellSession::suggestionsPerSpeller; ++i)
+        engine.suggestions(u"recieve");
+
+    QVERIFY(engine.isCorrect(u"Lexidotty"));
+    QCOMPARE(toStringList(engine.suggestions(u"teh")), first);
+    QVERIFY(!engine.isCorrect(u"teh"));
 }
 
 void TestAspellEngine::missingDictionaryThrowsConnectError()
@@ -246,26 +359,43 @@ void TestAspellEngine::missingDictionaryThrowsConnectError()
     }
 }
 
+void TestAspellEngine::wrongAspellSettingsAreNamed()
+{
+    // Every dictionary fails alike on them, so a missing one is not the news.
+    ScopedEnvironment environment;
+    environment.set("ASPELL_CONF", "home-dir " + m_home.path().toUtf8() + "; bogus 1");
+    try {
+        lexidot::connectAspellEngine("en_US");
+        QFAIL("connecting with an unknown option did not throw");
+    } catch (const lexidot::EngineConnectError& error) {
+        QCOMPARE(QString::fromStdString(error.caption()), "Spelling Engine Error");
+        const QString message = QString::fromUtf8(error.what());
+        QVERIFY2(message.startsWith("Cannot use the Aspell settings: ") && message.contains("\"bogus\""),
+                 qPrintable(message));
+    }
+}
+
 void TestAspellEngine::defaultConnectFallsBackToEnglish()
 {
-    // A locale with no dictionary: the engine still loads, with en_US.
-    const QByteArray savedLcAll = qgetenv("LC_ALL");
-    const bool hadLcAll = qEnvironmentVariableIsSet("LC_ALL");
-    qputenv("LC_ALL", "xx_XX.UTF-8");
+    // A locale with no dictionary, and no Aspell configuration of the user's:
+    // the engine still loads, with en_US.
+    ScopedEnvironment environment;
+    environment.set("ASPELL_CONF", "home-dir " + m_home.path().toUtf8());
+    environment.set("LANGUAGE", {});
+    environment.set("LC_ALL", "xx_XX.UTF-8");
     std::unique_ptr<lexidot::SpellEngine> engine;
     try {
         engine = lexidot::connectAspellEngine();
     } catch (const lexidot::EngineConnectError& error) {
         qWarning("%s", error.what());
     }
-    if (hadLcAll)
-        qputenv("LC_ALL", savedLcAll);
-    else
-        qunsetenv("LC_ALL");
 
     QVERIFY(engine);
     QVERIFY(engine->isCorrect(u"color"));
     QVERIFY(!engine->isCorrect(u"colour"));
+    const lexidot::DictionaryChoice choice = lexidot::chooseUserDictionary();
+    QCOMPARE(QString::fromStdString(choice.language), "en_US");
+    QCOMPARE(QString::fromStdString(choice.missing), "xx_XX");
 }
 
 QTEST_GUILESS_MAIN(TestAspellEngine)

@@ -1,5 +1,6 @@
 #include "Form1Harness.h"
 
+#include "engine/Utf16Text.h"
 #include "ui/ResultList.h"
 
 #include <QAction>
@@ -88,6 +89,14 @@ QStringList Form1Harness::checkedWords() const
 {
     QStringList words;
     for (const std::u16string& word : log->checked)
-        words.append(QString::fromStdU16String(word));
+        words.append(lexidot::fromUtf16(word));
+    return words;
+}
+
+QStringList Form1Harness::suggestedWords() const
+{
+    QStringList words;
+    for (const std::u16string& word : log->suggested)
+        words.append(lexidot::fromUtf16(word));
     return words;
 }

@@ -51,6 +51,8 @@ public:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // The words the engine was asked about, in order.
     QStringList checkedWords() const;
+    // The words the engine was asked for suggestions for, in order.
+    QStringList suggestedWords() const;
 
     std::shared_ptr<FakeEngineLog> log = std::make_shared<FakeEngineLog>();
     RecordingMessageBoxes boxes;

@@ -42,9 +42,11 @@ void setFilesOnClipboard()
 }
 
 // The fake engine does not trim, so the word with its space is listed too.
+// A word correct once lowered is asked about once, as the check only asks
+// again with the capitals when the lowered word is wrong.
 std::vector<std::u16string> correctWords()
 {
-    return {u"hello", u"the", u"the "};
+    return {u"hello", u"the", u"the ", u"éclair "};
 }
 
 Form1Harness::Suggestions suggestionTable()

@@ -67,12 +67,14 @@ std::map<std::u16string, std::vector<std::u16string>> suggestionTable()
         {u"ten", {u"s1", u"s2", u"s3", u"s4", u"s5", u"s6", u"s7", u"s8", u"s9", u"s10"}},
         {u"pariss", {u"Paris", u"parish"}},
         {u"teh ", {u"the"}},
+        {u"\ufffeteh", {u"\ufffethe"}},
+        {u"\ufeffteh", {u"\ufeffthe"}},
     };
 }
 
 std::vector<std::u16string> correctWords()
 {
-    return {u"hello", u"paris", u"école"};
+    return {u"hello", u"paris", u"école", u"NASA"};
 }
 
 } // namespace
@@ -540,40 +542,56 @@ void TestUnit1::windowFitsTheVisibleControls()
 void TestUnit1::checkAsksTheEngineAndFillsTheList_data()
 {
     QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("asked");
-    QTest::addColumn<bool>("suggestionsAsked");
+    QTest::addColumn<QStringList>("checked");
+    QTest::addColumn<QStringList>("suggested");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<int>("listHeight");
     QTest::addColumn<int>("listMaximum");
 
     const int unlimited = QWIDGETSIZE_MAX;
-    QTest::newRow("correct word") << u"hello"_s << u"hello"_s << false << QStringList{u"Correct!"_s} << 18
-                                  << unlimited;
-    QTest::newRow("misspelling") << u"teh"_s << u"teh"_s << true << QStringList{u"the"_s, u"tea"_s, u"ten"_s}
-                                 << 45 << 59;
-    QTest::newRow("no suggestions") << u"xqzv"_s << u"xqzv"_s << true << QStringList{u"Sorry, No Suggestions"_s}
-                                    << 18 << unlimited;
+    QTest::newRow("correct word") << u"hello"_s << QStringList{u"hello"_s} << QStringList()
+                                  << QStringList{u"Correct!"_s} << 18 << unlimited;
+    QTest::newRow("misspelling") << u"teh"_s << QStringList{u"teh"_s} << QStringList{u"teh"_s}
+                                 << QStringList{u"the"_s, u"tea"_s, u"ten"_s} << 45 << 59;
+    QTest::newRow("no suggestions") << u"xqzv"_s << QStringList{u"xqzv"_s} << QStringList{u"xqzv"_s}
+                                    << QStringList{u"Sorry, No Suggestions"_s} << 18 << unlimited;
     QStringList ten;
     for (int i = 1; i <= 10; ++i)
         ten.append(u"s%1"_s.arg(i));
-    QTest::newRow("ten suggestions") << u"ten"_s << u"ten"_s << true << ten << 59 << 59;
-    QTest::newRow("capitals lowered, suggestions kept as given")
-        << u"PariSS"_s << u"pariss"_s << true << QStringList{u"Paris"_s, u"parish"_s} << 31 << 59;
-    QTest::newRow("capital word correct") << u"Paris"_s << u"paris"_s << false << QStringList{u"Correct!"_s}
-                                          << 18 << unlimited;
-    QTest::newRow("accented capitals lowered") << u"ÉCOLE"_s << u"école"_s << false
+    QTest::newRow("ten suggestions") << u"ten"_s << QStringList{u"ten"_s} << QStringList{u"ten"_s} << ten << 59 << 59;
+    // Capitals: the lowered text first; the text as typed only when that
+    // fails and differs; suggestions for the lowered text.
+    QTest::newRow("capitals lowered, then as typed, suggestions kept as given")
+        << u"PariSS"_s << QStringList{u"pariss"_s, u"PariSS"_s} << QStringList{u"pariss"_s}
+        << QStringList{u"Paris"_s, u"parish"_s} << 31 << 59;
+    QTest::newRow("capital word correct when lowered, asked once")
+        << u"Paris"_s << QStringList{u"paris"_s} << QStringList() << QStringList{u"Correct!"_s} << 18 << unlimited;
+    QTest::newRow("correct only as typed") << u"NASA"_s << QStringList{u"nasa"_s, u"NASA"_s} << QStringList()
+                                           << QStringList{u"Correct!"_s} << 18 << unlimited;
+    QTest::newRow("accented capitals lowered") << u"ÉCOLE"_s << QStringList{u"école"_s} << QStringList()
                                                << QStringList{u"Correct!"_s} << 18 << unlimited;
-    QTest::newRow("two words passed whole") << u"Helo there"_s << u"helo there"_s << true
-                                            << QStringList{u"hello there"_s, u"hello"_s} << 31 << 59;
-    QTest::newRow("trailing space passed on") << u"teh "_s << u"teh "_s << true << QStringList{u"the"_s} << 17
-                                              << 59;
+    QTest::newRow("two words passed whole")
+        << u"Helo there"_s << QStringList{u"helo there"_s, u"Helo there"_s} << QStringList{u"helo there"_s}
+        << QStringList{u"hello there"_s, u"hello"_s} << 31 << 59;
+    QTest::newRow("trailing space passed on") << u"teh "_s << QStringList{u"teh "_s} << QStringList{u"teh "_s}
+                                              << QStringList{u"the"_s} << 17 << 59;
+    QTest::newRow("no letters to lower, asked once") << u"12 !"_s << QStringList{u"12 !"_s} << QStringList{u"12 !"_s}
+                                                     << QStringList{u"Sorry, No Suggestions"_s} << 18 << unlimited;
+    // Qt's own conversions from UTF-16 would drop a leading U+FEFF and
+    // byte-swap what follows a leading U+FFFE.
+    QTest::newRow("leading U+FFFE kept both ways")
+        << QChar(0xfffe) + u"teh"_s << QStringList{QChar(0xfffe) + u"teh"_s} << QStringList{QChar(0xfffe) + u"teh"_s}
+        << QStringList{QChar(0xfffe) + u"the"_s} << 17 << 59;
+    QTest::newRow("leading U+FEFF kept both ways")
+        << QChar(0xfeff) + u"teh"_s << QStringList{QChar(0xfeff) + u"teh"_s} << QStringList{QChar(0xfeff) + u"teh"_s}
+        << QStringList{QChar(0xfeff) + u"the"_s} << 17 << 59;
 }
 
 void TestUnit1::checkAsksTheEngineAndFillsTheList()
 {
     QFETCH(QString, input);
-    QFETCH(QString, asked);
-    QFETCH(bool, suggestionsAsked);
+    QFETCH(QStringList, checked);
+    QFETCH(QStringList, suggested);
     QFETCH(QStringList, rows);
     QFETCH(int, listHeight);
     QFETCH(int, listMaximum);
@@ -585,10 +603,8 @@ void TestUnit1::checkAsksTheEngineAndFillsTheList()
 
     harness.press(Qt::Key_Return);
 
-    QCOMPARE(harness.checkedWords(), QStringList{asked});
-    QCOMPARE(harness.log->suggested.size(), suggestionsAsked ? 1u : 0u);
-    if (suggestionsAsked)
-        QCOMPARE(QString::fromStdU16String(harness.log->suggested.front()), asked);
+    QCOMPARE(harness.checkedWords(), checked);
+    QCOMPARE(harness.suggestedWords(), suggested);
     QVERIFY(harness.ListBox1()->isVisible());
     QCOMPARE(harness.rows(), rows);
     QCOMPARE(harness.ListBox1()->height(), listHeight);

@@ -58,6 +58,7 @@ class TestUnit2 : public QObject
 private slots:
     void buildsTheTitleCreditAndInstructions();
     void showsEveryInstructionLineWhole();
+    void showsTheEngineNoteUnderTheCreditLine();
     void aboutHelpShowsItModallyAndItKeepsItsPlace();
     void escapeLeavesItOpen();
 };
@@ -85,6 +86,7 @@ void TestUnit2::buildsTheTitleCreditAndInstructions()
     QVERIFY(!credit->text().isEmpty());
     QVERIFY(!credit->text().contains(u'\n'));
     QVERIFY(credit->alignment().testFlag(Qt::AlignHCenter));
+    QCOMPARE(about.findChild<QLabel*>(u"Label3"_s)->text(), QString()); // until the engine has connected
 
     auto* memo = about.findChild<QTextEdit*>(u"Memo1"_s);
     const QStringList instructions{
@@ -129,6 +131,26 @@ void TestUnit2::showsEveryInstructionLineWhole()
     for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
         QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
     QVERIFY(memo->geometry().bottom() < about.height());
+}
+
+void TestUnit2::showsTheEngineNoteUnderTheCreditLine()
+{
+    TForm2 about(u"2.4"_s);
+    const QString note = u"Dictionary: en_US (none installed for <b>de_DE</b>)"_s;
+    about.setEngineNote(note);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+
+    auto* line = about.findChild<QLabel*>(u"Label3"_s);
+    QCOMPARE(line->text(), note);
+    QCOMPARE(line->textFormat(), Qt::PlainText); // a locale name is no markup
+    QVERIFY(line->isVisible());
+    QVERIFY(line->alignment().testFlag(Qt::AlignHCenter));
+    const QWidget* credit = about.findChild<QLabel*>(u"Label2"_s);
+    const QWidget* memo = about.findChild<QTextEdit*>(u"Memo1"_s);
+    QVERIFY(line->y() > credit->y());
+    QVERIFY(line->geometry().bottom() < memo->y());
+    QVERIFY(line->sizeHint().width() <= line->width());
 }
 
 void TestUnit2::aboutHelpShowsItModallyAndItKeepsItsPlace()

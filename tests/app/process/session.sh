@@ -21,7 +21,7 @@ start_xvfb() {
     # a server that lost a race for its display is started again.
     for attempt in 1 2 3; do
         : >"$WORK/display"
-        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -fbdir "$WORK" 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
         PIDS+=($!)
         for _ in $(seq 100); do
             [ -s "$WORK/display" ] && break
@@ -29,6 +29,7 @@ start_xvfb() {
         done
         if [ -s "$WORK/display" ]; then
             export DISPLAY=":$(head -n 1 "$WORK/display")"
+            SCREEN_FILE="$WORK/Xvfb_screen0" # the screen's pixels, as an XWD file
             xdpyinfo >/dev/null 2>&1 && return 0
         fi
         kill "${PIDS[-1]}" 2>/dev/null || true
@@ -40,7 +41,7 @@ mkdir -p "$WORK/runtime" "$WORK/home"
 chmod 700 "$WORK/runtime"
 export XDG_RUNTIME_DIR="$WORK/runtime" HOME="$WORK/home" LANG=C.UTF-8 LC_ALL=C.UTF-8
 export QT_QPA_PLATFORM=xcb
-unset ASPELL_CONF
+unset ASPELL_CONF LANGUAGE # the dictionary is en_US, whatever the machine's user likes
 # A test that brings its own display server sets NO_XVFB=1 before sourcing.
 [ "${NO_XVFB:-}" = 1 ] || start_xvfb
 

@@ -1,0 +1,12 @@
+#include "app/DictionaryNote.h"
+
+#include <QCoreApplication>
+
+QString dictionaryNote(const std::string& language, const std::string& missing)
+{
+    const QString inUse = QString::fromStdString(language);
+    if (missing.empty())
+        return QCoreApplication::translate("DictionaryNote", "Dictionary: %1").arg(inUse);
+    return QCoreApplication::translate("DictionaryNote", "Dictionary: %1 (none installed for %2)")
+        .arg(inUse, QString::fromStdString(missing));
+}

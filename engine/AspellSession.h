@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct AspellConfig;
+struct AspellDocumentChecker;
+struct AspellSpeller;
+
+namespace lexidot {
+
+// A loaded Aspell dictionary: the speller, and the document checker that
+// splits text into words the way the dictionary does.
+//
+// Aspell keeps memory from every suggestion search for as long as its
+// speller lives (about 7 KB a search, without bound), and frees it all when
+// the speller goes. So the session loads the dictionary anew, from the same
+// settings and personal word list, after every suggestionsPerSpeller
+// searches; a load takes about 1.5 ms.
+class AspellSession
+{
+public:
+    static constexpr int suggestionsPerSpeller = 200;
+
+    /// Loads the dictionary for @p language; an empty @p homeDir leaves
+    /// the personal word list where Aspell itself keeps it. Throws
+    /// EngineConnectError when the dictionary cannot be loaded.
+    AspellSession(const std::string& language, const std::string& homeDir);
+    ~AspellSession();
+    AspellSession(const AspellSession&) = delete;
+    AspellSession& operator=(const AspellSession&) = delete;
+
+    // Valid until the next call of beforeSuggestionSearch().
+    AspellSpeller* speller() const { return m_speller.get(); }
+    AspellDocumentChecker* checker() const { return m_checker.get(); }
+
+    /// To be called before each suggestion search: renews the speller when due.
+    void beforeSuggestionSearch();
+
+private:
+    struct Deleter
+    {
+        void operator()(AspellConfig* config) const;
+        void operator()(AspellSpeller* speller) const;
+        void operator()(AspellDocumentChecker* checker) const;
+    };
+    // Throws EngineConnectError, leaving the session as it was.
+    void load();
+
+    std::string m_language;
+    std::unique_ptr<AspellConfig, Deleter> m_config;
+    // The checker refers to the speller, so it is declared after it and goes first.
+    std::unique_ptr<AspellSpeller, Deleter> m_speller;
+    std::unique_ptr<AspellDocumentChecker, Deleter> m_checker;
+    int m_searches = 0;
+};
+
+} // namespace lexidot
