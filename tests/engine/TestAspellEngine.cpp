@@ -170,6 +170,10 @@ void TestAspellEngine::firstMisspeltWordIsReplacedInTheText_data()
     QTest::newRow("punctuation both sides, several words")
         << "Hello, wrold!" << "Hello, " << "!" << "Hello, world!" << "";
     QTest::newRow("only the first of two misspellings") << "teh tehh" << "" << " tehh" << "the tehh" << "";
+    // The window lowers the text it asks about, so a name lost its capitals
+    // on the way: the misspelling after it is the one to mend.
+    QTest::newRow("after a name lowered") << "paris teh" << "paris " << "" << "paris the" << "";
+    QTest::newRow("only names lowered") << "paris london" << "" << " london" << "Paris london" << "";
     QTest::newRow("after a word with a digit") << "5th teh" << "5th " << "" << "5th the" << "";
     QTest::newRow("after a word in another script")
         << QString::fromUtf16(u"\u043c\u0438\u0440 teh") << QString::fromUtf16(u"\u043c\u0438\u0440 ") << ""
