@@ -23,6 +23,13 @@ int exitCodeOf(const std::function<void()>& body)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Also spares the child LeakSanitizer's check at exit, which would count
+// what the test program's libraries still hold.
+void endWithThree()
+{
+    std::_Exit(3);
+}
+
 } // namespace
 
 class TestZeroExitGuard : public QObject
@@ -40,11 +47,14 @@ private slots:
                    std::exit(1);
                })
             << 0;
+        // The handler registered before the guard's runs after it and ends with 3,
+        // unless the guard's ends the process first.
         QTest::newRow("exit after the guard ended") << std::function<void()>([] {
+            std::atexit(endWithThree);
             {
                 lexidot::ZeroExitGuard guard;
             }
-            std::exit(3);
+            std::exit(1);
         }) << 3;
         QTest::newRow("a second guard after the first guards again") << std::function<void()>([] {
             {
