@@ -79,7 +79,9 @@ std::vector<std::u16string> AspellEngine::suggestions(const std::u16string& text
     const CheckedText checked = checkedText(text);
     if (checked.kind != CheckedText::Text)
         return {};
-    const std::optional<Word> word = firstMisspelling(checked.text, Misspelt::Suggestible);
+    std::optional<Word> word = firstMisspelling(checked.text, Misspelt::SuggestibleBeyondCapitals);
+    if (!word)
+        word = firstMisspelling(checked.text, Misspelt::Suggestible);
     if (!word || word->length > maxWordLength)
         return {};
     const QStringList replacements = suggestionsForWord(checked.text.mid(word->start, word->length).toUtf8());
@@ -102,10 +104,28 @@ std::optional<AspellEngine::Word> AspellEngine::firstMisspelling(const QString& 
         const auto [wordStart, wordEnd] = wordAround(text, start, end);
         if (containsNumber(QStringView(text).sliced(wordStart, wordEnd - wordStart)))
             continue;
-        // A token that is only part of its word cannot be replaced alone.
-        if (kind == Misspelt::Any || (wordStart == start && wordEnd == end))
+        if (kind == Misspelt::Any)
             return Word{start, end - start};
+        // A token that is only part of its word cannot be replaced alone.
+        if (wordStart != start || wordEnd != end)
+            continue;
+        if (kind == Misspelt::SuggestibleBeyondCapitals && rightWithCapitals(QStringView(text).sliced(start, end - start)))
+            continue;
+        return Word{start, end - start};
     }
+}
+
+// Whether the word is spelt right with a capital first letter or in capitals
+// throughout ("paris", "nasa").
+bool AspellEngine::rightWithCapitals(QStringView word)
+{
+    const QString capitalised = word.first(1).toString().toUpper() + word.sliced(1).toString();
+    for (const QString& form : {capitalised, word.toString().toUpper()}) {
+        const QByteArray utf8 = form.toUtf8();
+        if (aspell_speller_check(m_session->speller(), utf8.constData(), int(utf8.size())) == 1)
+            return true;
+    }
+    return false;
 }
 
 bool AspellEngine::hasLetterOutsideAlphabet(const QString& text)

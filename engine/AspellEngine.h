@@ -29,6 +29,9 @@ class AspellSession;
 // - The suggestions are those for the first misspelt word that can be
 //   replaced, each given as the whole text with that word replaced, so that a
 //   row can take the text's place: "teh," gives "the,", "tech," and so on.
+//   A word that is right with capitals ("paris" in a lower-cased text) comes
+//   after every other misspelt word, since its capitals were most likely
+//   lost on the way rather than mistyped.
 // - A text with a lone UTF-16 surrogate is not correct and has no suggestions.
 class AspellEngine : public SpellEngine
 {
@@ -55,11 +58,13 @@ private:
         qsizetype start;
         qsizetype length;
     };
-    enum class Misspelt { Any, Suggestible };
+    enum class Misspelt { Any, Suggestible, SuggestibleBeyondCapitals };
 
     // The first misspelt word of @p text as Aspell tokenizes it, by @p kind:
-    // any that counts against the text, or the first that can be replaced.
+    // any that counts against the text, the first that can be replaced, or
+    // the first that can be replaced and stays wrong with capitals.
     std::optional<Word> firstMisspelling(const QString& text, Misspelt kind);
+    bool rightWithCapitals(QStringView word);
     bool hasLetterOutsideAlphabet(const QString& text);
     bool inAlphabet(char32_t letter);
     // Aspell's suggestions for one misspelt word, in Aspell's order: the one

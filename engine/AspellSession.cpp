@@ -11,13 +11,32 @@ namespace lexidot {
 
 namespace {
 
-EngineConnectError noDictionaryError(const std::string& language)
+EngineConnectError connectError(const QString& message)
 {
     const QString caption = QCoreApplication::translate("lexidot::AspellEngine", "Spelling Engine Error");
-    const QString message = QCoreApplication::translate("lexidot::AspellEngine",
-                                                        "Cannot locate a spelling dictionary for %1")
-                                .arg(QString::fromStdString(language));
     return EngineConnectError(caption.toStdString(), message.toStdString());
+}
+
+EngineConnectError noDictionaryError(const std::string& language)
+{
+    const QString text =
+        QCoreApplication::translate("lexidot::AspellEngine", "Cannot locate a spelling dictionary for %1");
+    return connectError(text.arg(QString::fromStdString(language)));
+}
+
+// Why a speller or document checker could not be made. Aspell's own text
+// names its files and options, which tells the user nothing when a
+// dictionary is missing, and is the one thing that helps when the user's
+// Aspell settings (ASPELL_CONF, the personal configuration file) are wrong,
+// which every language would fail on alike.
+EngineConnectError loadError(AspellCanHaveError* failed, const std::string& language)
+{
+    const QString settings = QCoreApplication::translate("lexidot::AspellEngine", "Cannot use the Aspell settings: %1");
+    const EngineConnectError error = aspell_error_is_a(aspell_error(failed), aerror_config)
+                                         ? connectError(settings.arg(QString::fromUtf8(aspell_error_message(failed))))
+                                         : noDictionaryError(language);
+    delete_aspell_can_have_error(failed);
+    return error;
 }
 
 } // namespace
@@ -60,18 +79,12 @@ AspellSession::~AspellSession() = default;
 void AspellSession::load()
 {
     AspellCanHaveError* made = new_aspell_speller(m_config.get());
-    if (aspell_error_number(made) != 0) {
-        // Aspell's own text names its files and options, which tells the
-        // user nothing; the caller shows which language is missing instead.
-        delete_aspell_can_have_error(made);
-        throw noDictionaryError(m_language);
-    }
+    if (aspell_error_number(made) != 0)
+        throw loadError(made, m_language);
     std::unique_ptr<AspellSpeller, Deleter> speller(to_aspell_speller(made));
     made = new_aspell_document_checker(speller.get());
-    if (aspell_error_number(made) != 0) {
-        delete_aspell_can_have_error(made);
-        throw noDictionaryError(m_language);
-    }
+    if (aspell_error_number(made) != 0)
+        throw loadError(made, m_language);
     m_checker.reset();
     m_speller = std::move(speller);
     m_checker.reset(to_aspell_document_checker(made));

@@ -7,10 +7,11 @@
 
 namespace lexidot {
 
-QPoint centredFramePosition(const QRect& screen, const QSize& clientSize, const QMargins& frame)
+QPoint centredClientPosition(const QRect& screen, const QSize& clientSize, const QMargins& frame)
 {
     const QSize frameSize = clientSize.grownBy(frame);
-    return screen.topLeft() + QPoint((screen.width() - frameSize.width()) / 2, (screen.height() - frameSize.height()) / 2);
+    return screen.topLeft() + QPoint((screen.width() - frameSize.width()) / 2, (screen.height() - frameSize.height()) / 2)
+           + QPoint(frame.left(), frame.top());
 }
 
 ScreenCentring::ScreenCentring(QWidget* window)
@@ -23,7 +24,11 @@ ScreenCentring::ScreenCentring(QWidget* window)
 void ScreenCentring::centre()
 {
     m_centredWith = frameMargins();
-    m_window->move(centredFramePosition(m_window->screen()->geometry(), m_window->size(), m_centredWith));
+    // The client area's place, not move()'s frame position: the widget learns
+    // of a new frame later than its native window, and would place the frame
+    // as if it had none.
+    const QPoint client = centredClientPosition(m_window->screen()->geometry(), m_window->size(), m_centredWith);
+    m_window->setGeometry(QRect(client, m_window->size()));
     m_waitingForFrame = m_centredWith.isNull();
 }
 
@@ -36,11 +41,22 @@ QMargins ScreenCentring::frameMargins() const
 bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_window && m_waitingForFrame) {
-        // Framing the window moves it, by the frame's margins or to where the window manager thinks best.
-        if (event->type() == QEvent::Move && frameMargins() != m_centredWith)
-            centre();
-        else if (event->type() == QEvent::Hide)
+        switch (event->type()) {
+        // The frame comes without an event of its own; these follow it: the
+        // window manager moves the framed window, activates it or has it
+        // painted again.
+        case QEvent::Move:
+        case QEvent::WindowActivate:
+        case QEvent::Paint:
+            if (frameMargins() != m_centredWith)
+                centre();
+            break;
+        case QEvent::Hide:
             m_waitingForFrame = false;
+            break;
+        default:
+            break;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

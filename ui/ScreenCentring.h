@@ -10,10 +10,9 @@ class QWidget;
 
 namespace lexidot {
 
-/// The position, frame included as QWidget::move() takes it for a window,
-/// that puts a window of @p clientSize inside a frame of @p frame margins at
-/// the centre of @p screen.
-QPoint centredFramePosition(const QRect& screen, const QSize& clientSize, const QMargins& frame);
+/// Where the client area of @p clientSize goes so that the window, inside a
+/// frame of @p frame margins, stands at the centre of @p screen.
+QPoint centredClientPosition(const QRect& screen, const QSize& clientSize, const QMargins& frame);
 
 // Centres a window, frame and all, on its screen when it first shows. The
 // window manager adds the frame only once the window is mapped, so the

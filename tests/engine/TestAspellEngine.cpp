@@ -44,6 +44,7 @@ private slots:
     void personalWordListAndAnswersOutlastSpellerRenewal();
 
     void missingDictionaryThrowsConnectError();
+    void wrongAspellSettingsAreNamed();
     void defaultConnectFallsBackToEnglish();
 
 private:
@@ -169,6 +170,10 @@ void TestAspellEngine::firstMisspeltWordIsReplacedInTheText_data()
     QTest::newRow("punctuation both sides, several words")
         << "Hello, wrold!" << "Hello, " << "!" << "Hello, world!" << "";
     QTest::newRow("only the first of two misspellings") << "teh tehh" << "" << " tehh" << "the tehh" << "";
+    // The window lowers the text it asks about, so a name lost its capitals
+    // on the way: the misspelling after it is the one to mend.
+    QTest::newRow("after a name lowered") << "paris teh" << "paris " << "" << "paris the" << "";
+    QTest::newRow("only names lowered") << "paris london" << "" << " london" << "Paris london" << "";
     QTest::newRow("after a word with a digit") << "5th teh" << "5th " << "" << "5th the" << "";
     QTest::newRow("after a word in another script")
         << QString::fromUtf16(u"\u043c\u0438\u0440 teh") << QString::fromUtf16(u"\u043c\u0438\u0440 ") << ""
@@ -355,6 +360,22 @@ void TestAspellEngine::missingDictionaryThrowsConnectError()
     } catch (const lexidot::EngineConnectError& error) {
         QCOMPARE(QString::fromStdString(error.caption()), "Spelling Engine Error");
         QCOMPARE(QString::fromUtf8(error.what()), "Cannot locate a spelling dictionary for xx_XX");
+    }
+}
+
+void TestAspellEngine::wrongAspellSettingsAreNamed()
+{
+    // Every dictionary fails alike on them, so a missing one is not the news.
+    ScopedEnvironment environment;
+    environment.set("ASPELL_CONF", "home-dir " + m_home.path().toUtf8() + "; bogus 1");
+    try {
+        lexidot::connectAspellEngine("en_US");
+        QFAIL("connecting with an unknown option did not throw");
+    } catch (const lexidot::EngineConnectError& error) {
+        QCOMPARE(QString::fromStdString(error.caption()), "Spelling Engine Error");
+        const QString message = QString::fromUtf8(error.what());
+        QVERIFY2(message.startsWith("Cannot use the Aspell settings: ") && message.contains("\"bogus\""),
+                 qPrintable(message));
     }
 }
 

@@ -50,7 +50,7 @@ mkdir -p "$WORK/runtime" "$WORK/home"
 chmod 700 "$WORK/runtime"
 export XDG_RUNTIME_DIR="$WORK/runtime" HOME="$WORK/home" LANG=C.UTF-8 LC_ALL=C.UTF-8
 export QT_QPA_PLATFORM=xcb
-unset ASPELL_CONF
+unset ASPELL_CONF LANGUAGE # the dictionary is en_US, whatever the machine's user likes
 # A test that brings its own display server sets NO_XVFB=1 before sourcing.
 [ "${NO_XVFB:-}" = 1 ] || start_xvfb
 

@@ -1,0 +1,652 @@
+// The long run: the real main window, offscreen, with the real Aspell engine,
+// driven through random user actions (typing words and misspellings, Enter,
+// Ctrl+V of random clipboard texts, clicks and double-clicks on rows, Ctrl+C,
+// right-press menus, About/Help opened and closed). After every action the
+// window must show one of its display states, and the clipboard may have
+// changed only through Copy (the menu item or Ctrl+C) or a double-click, and
+// then to the text they copy. Prints the resident memory after 1,000 actions
+// and at the end, and how much of the growth libaspell alone makes from the
+// same suggestion searches (and every 10,000 actions on a longer run).
+//
+// Usage: bench_soak_main_window [--actions N] [--seed N]
+// (the seed may also come from LEXIDOT_SOAK_SEED). Ends with code 1 at the
+// first fault, printing the seed, the action and the controls.
+#include "SoakDisplayState.h"
+#include "SoakTexts.h"
+
+#include "engine/AspellEngine.h"
+#include "ui/MessageBoxes.h"
+#include "ui/ResultList.h"
+#include "ui/ClipboardText.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <vector>
+
+using namespace lexidot::soak;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr quint64 DefaultSeed = 20261216;
+constexpr int DefaultActions = 10'000;
+constexpr int FirstMemoryFigureAt = 1'000;
+
+class PrintedBoxes : public MessageBoxes
+{
+public:
+    void warning(const QString& caption, const QString& text) override { print(caption, text); }
+    void error(const QString& caption, const QString& text) override { print(caption, text); }
+    int shown = 0;
+
+private:
+    void print(const QString& caption, const QString& text)
+    {
+        ++shown;
+        std::fprintf(stderr, "message box %s: %s\n", qPrintable(caption), qPrintable(text));
+    }
+};
+
+// The real engine, counting its work and writing every text it searches
+// suggestions for to a file, so that the same searches can be made again
+// without the window; kept in a file, not in memory, so as not to add to
+// the memory measured.
+class RecordingEngine : public lexidot::SpellEngine
+{
+public:
+    RecordingEngine(std::unique_ptr<lexidot::SpellEngine> engine, QIODevice& searches)
+        : m_engine(std::move(engine))
+        , m_searches(&searches)
+    {
+    }
+    bool isCorrect(const std::u16string& word) override
+    {
+        ++checks;
+        return m_engine->isCorrect(word);
+    }
+    std::vector<std::u16string> suggestions(const std::u16string& word) override
+    {
+        ++searches;
+        m_searches << QString::fromStdU16String(word);
+        return m_engine->suggestions(word);
+    }
+    inline static long checks = 0;
+    inline static long searches = 0;
+
+private:
+    std::unique_ptr<lexidot::SpellEngine> m_engine;
+    QDataStream m_searches;
+};
+
+// Bytes the program holds on the heap now: freed memory that the allocator
+// keeps for reuse counts in the resident size, not here.
+long heapInUseKb()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return long((heap.uordblks + heap.hblkhd) / 1024);
+}
+
+long residentKb()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    }
+    return -1;
+}
+
+struct MemoryFigure
+{
+    int actions = 0;
+    long residentKb = 0;
+    long heapKb = 0;
+    long searches = 0;
+    qsizetype clipboardChars = 0;
+
+    static MemoryFigure after(int actions)
+    {
+        return {actions, ::residentKb(), heapInUseKb(), RecordingEngine::searches,
+                QGuiApplication::clipboard()->text().size()};
+    }
+};
+
+struct ClipboardContent
+{
+    QStringList formats;
+    QString text;
+    bool operator==(const ClipboardContent&) const = default;
+
+    static ClipboardContent now()
+    {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (!data)
+            return {};
+        return {data->formats(), data->text()};
+    }
+};
+
+struct Options
+{
+    quint64 seed = DefaultSeed;
+    int actions = DefaultActions;
+};
+
+Options parseOptions(const QStringList& arguments)
+{
+    Options options;
+    bool ok = true;
+    if (qEnvironmentVariableIsSet("LEXIDOT_SOAK_SEED"))
+        options.seed = qEnvironmentVariable("LEXIDOT_SOAK_SEED").toULongLong(&ok);
+    for (qsizetype i = 1; ok && i + 1 < arguments.size(); i += 2) {
+        if (arguments.at(i) == u"--seed"_s)
+            options.seed = arguments.at(i + 1).toULongLong(&ok);
+        else if (arguments.at(i) == u"--actions"_s)
+            options.actions = arguments.at(i + 1).toInt(&ok);
+        else
+            ok = false;
+    }
+    if (!ok || arguments.size() % 2 == 0) {
+        std::fprintf(stderr, "usage: %s [--actions N] [--seed N]\n", qPrintable(arguments.value(0)));
+        std::exit(2);
+    }
+    return options;
+}
+
+class Soak
+{
+public:
+    Soak(TForm1& form, TForm2& about, const Options& options)
+        : m_form(form)
+        , m_about(about)
+        , m_options(options)
+        , m_random(options.seed)
+        , m_texts(m_random, QStringLiteral(LEXIDOT_MISSPELLINGS_FILE))
+    {
+    }
+
+    // Runs the actions; false at the first fault.
+    bool run()
+    {
+        for (m_action = 1; m_action <= m_options.actions; ++m_action) {
+            if (!step())
+                return false;
+            if (m_action == FirstMemoryFigureAt || (m_action % 10'000 == 0 && m_action < m_options.actions))
+                printMemory();
+        }
+        m_action = m_options.actions;
+        return true;
+    }
+
+    bool expectState(const char* wanted)
+    {
+        const QString state = displayState(WindowControls::of(m_form));
+        if (state == QLatin1String(wanted))
+            return true;
+        return fault(qPrintable(
+            u"the window is not %1 but %2"_s.arg(QLatin1String(wanted), state.isEmpty() ? u"in no state"_s : state)));
+    }
+
+    MemoryFigure printMemory()
+    {
+        const MemoryFigure figure = MemoryFigure::after(m_action);
+        m_figures.push_back(figure);
+        std::printf("after %d actions: resident memory (VmRSS) %.2f MB, heap in use %.2f MB; %ld checks, %ld "
+                    "suggestion searches; the clipboard holds %lld characters; %lld objects under the window, %lld "
+                    "widgets\n",
+                    m_action, figure.residentKb / 1024.0, figure.heapKb / 1024.0, RecordingEngine::checks,
+                    figure.searches, static_cast<long long>(figure.clipboardChars),
+                    static_cast<long long>(m_form.findChildren<QObject*>().size()),
+                    static_cast<long long>(QApplication::allWidgets().size()));
+        std::fflush(stdout);
+        return figure;
+    }
+
+    // From the first at 1,000 actions on.
+    const std::vector<MemoryFigure>& memoryFigures() const { return m_figures; }
+    const QMap<QString, int>& actionCounts() const { return m_actionCounts; }
+    const QMap<QString, int>& stateCounts() const { return m_stateCounts; }
+
+private:
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_random); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(m_random); }
+
+    QLineEdit* input() const { return m_form.findChild<QLineEdit*>(u"Edit1"_s); }
+    lexidot::ResultList* list() const { return m_form.findChild<lexidot::ResultList*>(u"ListBox1"_s); }
+    QAction* item(const QString& name) const { return m_form.findChild<QAction*>(name); }
+
+    QWidget* focused() const
+    {
+        QWidget* widget = m_form.focusWidget();
+        return widget ? widget : &m_form;
+    }
+
+    // Keys go where the platform sends them: to the focused control.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(m_form.windowHandle(), key, modifiers);
+    }
+
+    QPoint inWindow(QWidget* control, QPoint at) const { return control->mapTo(&m_form, at); }
+
+    // Where row @p row lies in the window, scrolled into view first as the user would.
+    QPoint rowCentre(int row) const
+    {
+        list()->scrollToItem(list()->item(row));
+        return inWindow(list()->viewport(), list()->visualItemRect(list()->item(row)).center());
+    }
+
+    // One random action and the checks after it.
+    bool step()
+    {
+        m_clipboardBefore = ClipboardContent::now();
+        const WindowControls controlsBefore = WindowControls::of(m_form);
+        m_expectedClipboard.reset();
+        m_copied = false;
+
+        const int dice = below(100);
+        if (dice < 25)
+            typeWord();
+        else if (dice < 30)
+            erase();
+        else if (dice < 45)
+            enter(controlsBefore);
+        else if (dice < 58)
+            pasteCheck();
+        else if (dice < 68)
+            clickRow();
+        else if (dice < 76)
+            doubleClickRow();
+        else if (dice < 81)
+            copyKey();
+        else if (dice < 84)
+            arrowInList();
+        else if (dice < 88)
+            clickInput();
+        else if (dice < 90)
+            tab();
+        else if (dice < 98)
+            rightPressMenu();
+        else
+            aboutHelp();
+        QCoreApplication::sendPostedEvents();
+
+        if (QApplication::activePopupWidget())
+            return fault("a menu is left open");
+        if (m_about.isVisible())
+            return fault("the About/Help window is left open");
+        const QString state = displayState(WindowControls::of(m_form));
+        if (state.isEmpty())
+            return fault("the window shows none of its display states");
+        ++m_stateCounts[state];
+        if (!m_expectedState.isEmpty() && state != m_expectedState)
+            return fault(qPrintable(u"the window is %1, not %2"_s.arg(state, m_expectedState)));
+        m_expectedState.clear();
+        return checkClipboard(m_clipboardBefore);
+    }
+
+    bool checkClipboard(const ClipboardContent& before)
+    {
+        const ClipboardContent after = ClipboardContent::now();
+        if (m_expectedClipboard) {
+            if (after.text != *m_expectedClipboard)
+                return fault(qPrintable(u"the clipboard holds %1 instead of the copied %2"_s.arg(
+                    after.text.left(40), m_expectedClipboard->left(40))));
+        } else if (!(after == before) && !m_copied) {
+            return fault("the clipboard changed without a copy");
+        }
+        return true;
+    }
+
+    bool fault(const char* what) const
+    {
+        std::fprintf(stderr, "FAULT at action %d (%s), seed %llu: %s\n  %s\n", m_action, qPrintable(m_actionName),
+                     static_cast<unsigned long long>(m_options.seed), what,
+                     qPrintable(WindowControls::of(m_form).describe()));
+        return false;
+    }
+
+    void count(const QString& action)
+    {
+        m_actionName = action;
+        ++m_actionCounts[action];
+    }
+
+    // Mostly as a user does: click into the box, select what it holds, type.
+    void typeWord()
+    {
+        count(u"type a word"_s);
+        if (chance(0.6))
+            QTest::mouseClick(m_form.windowHandle(), Qt::LeftButton, {}, inWindow(input(), input()->rect().center()));
+        if (chance(0.7))
+            press(Qt::Key_A, Qt::ControlModifier);
+        typeText(m_texts.typedWord());
+    }
+
+    // One key press a character, each to the focused control, letters with
+    // their own key code and other characters as a keyboard of their script sends them.
+    void typeText(const QString& text)
+    {
+        for (QChar c : text) {
+            const bool letter = c.unicode() < 128 && c.isLetter();
+            const auto key = letter ? Qt::Key(c.toUpper().unicode()) : c == u' ' ? Qt::Key_Space : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, m_form.windowHandle(), key, QString(c), Qt::NoModifier);
+        }
+    }
+
+    void erase()
+    {
+        count(u"erase"_s);
+        if (chance(0.5))
+            press(Qt::Key_A, Qt::ControlModifier);
+        for (int i = 1 + below(3); i > 0; --i)
+            press(chance(0.5) ? Qt::Key_Backspace : Qt::Key_Delete);
+    }
+
+    void enter(const WindowControls& before)
+    {
+        count(u"Enter"_s);
+        if (before.spellCheckEnabled)
+            m_expectedState = u"ResultShown"_s;
+        press(chance(0.8) ? Qt::Key_Return : Qt::Key_Enter);
+    }
+
+    // Something copied in another program, then Ctrl+V.
+    void pasteCheck()
+    {
+        count(u"Ctrl+V"_s);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const int kind = below(20);
+        if (kind == 0) {
+            clipboard->clear();
+        } else if (kind == 1) {
+            clipboard->setImage(QImage(8, 8, QImage::Format_RGB32));
+        } else if (kind == 2) {
+            auto* files = new QMimeData;
+            files->setUrls({QUrl::fromLocalFile(u"/tmp/notes.txt"_s)});
+            clipboard->setMimeData(files);
+        } else if (kind < 17) {
+            clipboard->setText(m_texts.clipboardText());
+        }
+        // What another program put there is where this action starts from.
+        m_clipboardBefore = ClipboardContent::now();
+        const QMimeData* data = clipboard->mimeData();
+        if (item(u"Paste1"_s)->isEnabled() && data && data->hasFormat(u"text/plain"_s)) {
+            // A blank word is not asked about: the list is hidden instead.
+            const QString text = lexidot::textUpToNul(data->text());
+            const QStringView word = lexidot::pastedWord(text);
+            const QString taken = (word.isEmpty() ? QStringView(text) : word).left(input()->maxLength()).toString();
+            m_expectedState = lexidot::isBlankText(taken) ? u"ReadyWithText"_s : u"ResultShown"_s;
+            if (taken.isEmpty())
+                m_expectedState = u"ReadyEmpty"_s;
+        }
+        press(Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void clickRow()
+    {
+        count(u"click a row"_s);
+        if (!list()->isVisible() || list()->count() == 0)
+            return;
+        QTest::mouseClick(m_form.windowHandle(), Qt::LeftButton, {}, rowCentre(below(list()->count())));
+    }
+
+    // A double-click on a word copies it with the space suffix and shows it in the box.
+    void doubleClickRow()
+    {
+        count(u"double-click a row"_s);
+        if (!list()->isVisible() || list()->count() == 0)
+            return;
+        const int row = below(list()->count());
+        if (row >= 0 && !isMessageList({list()->item(row)->text()})
+            && list()->item(row)->text() != u"This Word Now In Clipboard"_s) {
+            m_expectedClipboard = list()->item(row)->text() + lexidot::spaceSuffix(input()->text());
+            m_expectedState = u"Copied"_s;
+        }
+        m_copied = true;
+        QTest::mouseDClick(m_form.windowHandle(), Qt::LeftButton, {}, rowCentre(row));
+    }
+
+    // Ctrl+C is "Copy" in the list, the input box's own copy of its selection there.
+    void copyKey()
+    {
+        count(u"Ctrl+C"_s);
+        QWidget* target = focused();
+        if (target == list() && item(u"Copy1"_s)->isEnabled() && list()->selectedRow() >= 0)
+            m_expectedClipboard = list()->item(list()->selectedRow())->text() + lexidot::spaceSuffix(input()->text());
+        else if (target == input() && input()->hasSelectedText())
+            m_expectedClipboard = input()->selectedText();
+        press(Qt::Key_C, Qt::ControlModifier);
+    }
+
+    void arrowInList()
+    {
+        count(u"arrow key"_s);
+        press(chance(0.5) ? Qt::Key_Down : Qt::Key_Up);
+    }
+
+    void clickInput()
+    {
+        count(u"click the input box"_s);
+        const QPoint at(1 + below(input()->width() - 2), 1 + below(input()->height() - 2));
+        QTest::mouseClick(m_form.windowHandle(), Qt::LeftButton, {}, inWindow(input(), at));
+    }
+
+    void tab()
+    {
+        count(u"Tab"_s);
+        press(Qt::Key_Tab);
+    }
+
+    // Opens the context menu of @p control (its viewport for the list) by a
+    // right-click; the platform's context menu event follows the release.
+    QMenu* openMenu(QWidget* control, QPoint at)
+    {
+        QTest::mouseClick(m_form.windowHandle(), Qt::RightButton, {}, inWindow(control, at));
+        if (!QApplication::activePopupWidget()) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
+            QApplication::sendEvent(control, &event);
+        }
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    void chooseFromMenu(QMenu* menu, QAction* chosen)
+    {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    }
+
+    // A right-click on the input box, the status line or the list; the menu is
+    // mostly closed again, sometimes an item is chosen from it.
+    void rightPressMenu()
+    {
+        count(u"right-press menu"_s);
+        QWidget* control = input();
+        if (list()->isVisible() && chance(0.5))
+            control = list()->viewport();
+        else if (!list()->isVisible() && chance(0.2))
+            control = m_form.findChild<QLabel*>(u"Label1"_s);
+        QMenu* menu = openMenu(control, control->rect().center());
+        if (!menu) {
+            fault("no context menu opened");
+            std::exit(1);
+        }
+        const QList<QAction*> items = menu->actions();
+        QAction* chosen = items.at(below(int(items.size())));
+        if (chance(0.7) || chosen->isSeparator() || chosen == item(u"AboutHelp1"_s)) {
+            if (chance(0.5))
+                QTest::keyClick(menu, Qt::Key_Escape);
+            else
+                menu->close();
+            return;
+        }
+        if (chosen == item(u"Copy1"_s)) {
+            m_copied = true;
+            if (chosen->isEnabled() && list()->selectedRow() >= 0)
+                m_expectedClipboard
+                    = list()->item(list()->selectedRow())->text() + lexidot::spaceSuffix(input()->text());
+        }
+        chooseFromMenu(menu, chosen);
+        // A greyed item keeps the menu open; the user then closes it.
+        if (!chosen->isEnabled())
+            QTest::keyClick(menu, Qt::Key_Escape);
+    }
+
+    // About/Help from the menu; a timer of the event loop closes the modal window again.
+    void aboutHelp()
+    {
+        count(u"About/Help"_s);
+        QMenu* menu = openMenu(input(), input()->rect().center());
+        if (!menu) {
+            fault("no context menu opened");
+            std::exit(1);
+        }
+        bool shown = false;
+        QTimer::singleShot(10 + below(50), &m_about, [this, &shown] {
+            shown = m_about.isVisible() && QApplication::activeModalWidget() == &m_about;
+            m_about.close();
+        });
+        chooseFromMenu(menu, item(u"AboutHelp1"_s));
+        if (!shown) {
+            fault("About/Help did not show modally");
+            std::exit(1);
+        }
+        // The desktop gives the main window back its activation; the offscreen platform does not.
+        m_form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&m_form)) {
+            fault("the main window is not active again after About/Help");
+            std::exit(1);
+        }
+    }
+
+    TForm1& m_form;
+    TForm2& m_about;
+    Options m_options;
+    std::mt19937_64 m_random;
+    SoakTexts m_texts;
+    int m_action = 0;
+    QString m_actionName;
+    QString m_expectedState;
+    std::optional<QString> m_expectedClipboard;
+    bool m_copied = false;
+    ClipboardContent m_clipboardBefore;
+    std::vector<MemoryFigure> m_figures;
+    QMap<QString, int> m_actionCounts;
+    QMap<QString, int> m_stateCounts;
+};
+
+// The same suggestion searches again on a dictionary of their own, without
+// the window: how much of the heap's growth between two memory figures is
+// libaspell's, and how much the rest (Qt's and ours).
+void printAspellShare(QIODevice& searches, const std::vector<MemoryFigure>& figures)
+{
+    searches.seek(0);
+    QDataStream in(&searches);
+    lexidot::AspellEngine engine("en_US");
+    std::vector<long> aspellHeapKb;
+    aspellHeapKb.reserve(figures.size());
+    long search = 0;
+    for (const MemoryFigure& figure : figures) {
+        for (; search < figure.searches && !in.atEnd(); ++search) {
+            QString word;
+            in >> word;
+            const std::u16string text = word.toStdU16String();
+            engine.isCorrect(text);
+            engine.suggestions(text);
+        }
+        aspellHeapKb.push_back(heapInUseKb());
+    }
+    std::printf("heap growth    total  libaspell's  the rest (libaspell's: the same suggestion searches again on a "
+                "dictionary of their own)\n");
+    for (std::size_t i = 1; i < figures.size(); ++i) {
+        const long totalKb = figures[i].heapKb - figures[i - 1].heapKb;
+        const long aspellKb = aspellHeapKb[i] - aspellHeapKb[i - 1];
+        std::printf("  actions %5d to %5d: %+6.2f MB  %+6.2f MB  %+6.2f MB\n", figures[i - 1].actions,
+                    figures[i].actions, totalKb / 1024.0, aspellKb / 1024.0, (totalKb - aspellKb) / 1024.0);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const Options options = parseOptions(QCoreApplication::arguments());
+    // The offscreen platform warns at every resize; the figures are what matters here.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    std::printf("seed %llu, %d actions\n", static_cast<unsigned long long>(options.seed), options.actions);
+
+    QTemporaryFile searches;
+    if (!searches.open())
+        return 1;
+    PrintedBoxes boxes;
+    auto factory
+        = [&searches] { return std::make_unique<RecordingEngine>(lexidot::connectAspellEngine("en_US"), searches); };
+    TForm1 form(factory, boxes);
+    auto* about = new TForm2(form.VersionText, &form);
+    form.setAboutWindow(about);
+
+    Soak soak(form, *about, options);
+    if (!soak.expectState("Built"))
+        return 1;
+    form.show();
+    if (!soak.expectState("Starting"))
+        return 1;
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form)
+        || !QTest::qWaitFor([&form] { return form.findChild<QLineEdit*>(u"Edit1"_s)->isEnabled(); }, 5000)
+        || !soak.expectState("ReadyEmpty"))
+        return 1;
+
+    QElapsedTimer timer;
+    timer.start();
+    std::printf("when ready: resident memory (VmRSS) %.2f MB, heap in use %.2f MB\n", residentKb() / 1024.0,
+                heapInUseKb() / 1024.0);
+    const bool passed = soak.run();
+    if (!passed)
+        return 1;
+    const MemoryFigure last = soak.printMemory();
+    std::printf("%d actions in %.1f s, %d message boxes\n", options.actions, timer.nsecsElapsed() / 1e9, boxes.shown);
+    for (auto it = soak.actionCounts().begin(); it != soak.actionCounts().end(); ++it)
+        std::printf("  %-22s %6d\n", qPrintable(it.key()), it.value());
+    std::printf("display states after the actions:");
+    for (auto it = soak.stateCounts().begin(); it != soak.stateCounts().end(); ++it)
+        std::printf(" %s %d", qPrintable(it.key()), it.value());
+    std::printf("\n");
+
+    const long growthKb = last.residentKb - soak.memoryFigures().front().residentKb;
+    std::printf("resident memory growth from action %d to the end: %+.2f MB (%s 2 MB)\n", FirstMemoryFigureAt,
+                growthKb / 1024.0, growthKb < 2048 ? "under" : "NOT under");
+    form.close();
+    if (!soak.expectState("Closing"))
+        return 1;
+    printAspellShare(searches, soak.memoryFigures());
+    return 0;
+}
