@@ -5,6 +5,7 @@
 //   clipboard_owner incr-die               starts an INCR transfer and dies
 //   clipboard_owner offer TARGET TEXT [N]  offers TEXT only as TARGET, in INCR parts of N bytes when N is given
 //   clipboard_owner ping WINDOW SECONDS    prints the longest wait, in ms, for WINDOW's answer to _NET_WM_PING
+//   clipboard_owner close WINDOW           asks WINDOW to close, as a window manager's close button does
 //
 // The owners print "owned" once they hold the clipboard and end when they lose it.
 #include <xcb/xcb.h>
@@ -234,6 +235,20 @@ int ping(xcb_window_t window, double seconds)
     return 0;
 }
 
+int close(xcb_window_t window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    return xcb_connection_has_error(connection) ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -260,6 +275,8 @@ int main(int argc, char** argv)
     }
     if (mode == "ping" && argc == 4)
         return ping(static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)), std::strtod(argv[3], nullptr));
+    if (mode == "close" && argc == 3)
+        return close(static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
     std::fprintf(stderr, "usage: see the head of ClipboardOwner.cpp\n");
     return 2;
 }

@@ -8,9 +8,18 @@ WORK=$(mktemp -d)
 PIDS=()
 
 cleanup() {
+    local status=$?
     for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
+    # In the sanitizer build, a finding in the program fails the test even
+    # when nothing the test looks at showed it.
+    if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$WORK/lexidot.log" 2>/dev/null; then
+        echo "FAIL: sanitizer finding; log:" >&2
+        cat "$WORK/lexidot.log" >&2
+        status=1
+    fi
     rm -rf "$WORK"
+    exit "$status"
 }
 trap cleanup EXIT
 
