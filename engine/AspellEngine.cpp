@@ -13,6 +13,8 @@ namespace lexidot {
 
 namespace {
 
+constexpr qsizetype rankedAspellRows = 20;
+
 // What the dictionary is asked about: the text up to its first NUL, without
 // surrounding blanks, in composed form so that an accent typed as a
 // separate mark is one letter with its base, as the dictionary has it.
@@ -166,10 +168,19 @@ QStringList AspellEngine::suggestionsForWord(const QByteArray& utf8Word)
     while (const char* word = aspell_string_enumeration_next(elements))
         words.append(fromUtf8(word));
     delete_aspell_string_enumeration(elements);
-    return m_ranker.rank(fromUtf8(utf8Word), words, [this](const QString& candidate) {
+    // Aspell's later rows are rarely the word meant, and a word it finds many
+    // rows for ("yyyyyyyy") would cost the ranking far more than the search:
+    // only its first rows are ranked, the rest follow in its order.
+    const QStringList beyondRanked = words.mid(rankedAspellRows);
+    words = words.first(std::min<qsizetype>(words.size(), rankedAspellRows));
+    QStringList ranked = m_ranker.rank(fromUtf8(utf8Word), words, [this](const QString& candidate) {
         const QByteArray utf8 = candidate.toUtf8();
         return aspell_speller_check(m_session->speller(), utf8.constData(), int(utf8.size())) == 1;
     });
+    for (const QString& word : beyondRanked)
+        if (!ranked.contains(word))
+            ranked.append(word);
+    return ranked;
 }
 
 DictionaryChoice chooseUserDictionary()
