@@ -13,7 +13,7 @@ namespace lexidot {
 
 namespace {
 
-constexpr qsizetype rankedAspellRows = 20;
+constexpr qsizetype rankedAspellRows = 40;
 
 // What the dictionary is asked about: the text up to its first NUL, without
 // surrounding blanks, in composed form so that an accent typed as a
@@ -168,9 +168,10 @@ QStringList AspellEngine::suggestionsForWord(const QByteArray& utf8Word)
     while (const char* word = aspell_string_enumeration_next(elements))
         words.append(fromUtf8(word));
     delete_aspell_string_enumeration(elements);
-    // Aspell's later rows are rarely the word meant, and a word it finds many
-    // rows for ("yyyyyyyy") would cost the ranking far more than the search:
-    // only its first rows are ranked, the rest follow in its order.
+    // Aspell's rows past the fortieth are hardly ever the word meant (one
+    // spelt by its sound, "fone", can stand near the thirtieth), and a word it
+    // finds a hundred rows for ("yyyyyyyy") would cost the ranking far more
+    // than the search: only its first rows are ranked, the rest follow.
     const QStringList beyondRanked = words.mid(rankedAspellRows);
     words = words.first(std::min<qsizetype>(words.size(), rankedAspellRows));
     QStringList ranked = m_ranker.rank(fromUtf8(utf8Word), words, [this](const QString& candidate) {
