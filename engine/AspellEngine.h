@@ -37,11 +37,12 @@ class AspellSession;
 class AspellEngine : public SpellEngine
 {
 public:
-    // No real word is this long (the longest in en_US has 24 letters).
-    // Aspell's suggestion search for one word grows with the square of its
-    // length, to about 45 ms at 320 characters, and finds nothing useful past
-    // this, so a longer misspelt word gets no suggestions.
-    static constexpr int maxWordLength = 100;
+    // No word of the dictionaries is this long (the longest in en_US has 24
+    // letters; the German compounds it knows stay well below). Aspell's
+    // suggestion search for one word grows with its length, and for a run of
+    // one letter it finds a hundred rows for ("yyyy…") it costs about 30 ms at
+    // 80 letters, so a longer misspelt word gets no suggestions.
+    static constexpr int maxWordLength = 40;
 
     /// Where the word frequency lists that rank the suggestions are read from.
     static constexpr const char* defaultRankingDataDir = "/usr/share/dict/scowl";
