@@ -49,10 +49,11 @@ std::vector<std::u16string> replacedRows(const QString& text, qsizetype start, q
     return rows;
 }
 
+// Only the dictionary is loaded to tell: the ranking data is not needed.
 bool dictionaryLoads(const std::string& language)
 {
     try {
-        AspellEngine engine(language);
+        AspellSession session(language, {});
         return true;
     } catch (const EngineConnectError&) {
         return false;
