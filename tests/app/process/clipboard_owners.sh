@@ -29,10 +29,28 @@ stop_window() {
     wait "$LEXIDOT_PID" 2>/dev/null || true
 }
 
+# visible_windows: how many windows of the program are shown, its menus included.
+visible_windows() {
+    xdotool search --onlyvisible --pid "$LEXIDOT_PID" 2>/dev/null | wc -l
+}
+
+# wait_windows COUNT: waits until the program shows COUNT windows.
+wait_windows() {
+    for _ in $(seq 50); do
+        [ "$(visible_windows)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "the program shows $(visible_windows) windows, not $1"
+}
+
+# The press refreshes "Paste+Check"; the input box's menu then opens and is closed again.
 right_press_in_input() {
+    local shown
+    shown=$(visible_windows)
     xdotool mousemove --window "$WINDOW" 40 10 click 3
-    sleep 0.2
-    xdotool key Escape # the input box's menu
+    wait_windows $((shown + 1))
+    xdotool key Escape
+    wait_windows "$shown"
 }
 
 paste() {
@@ -71,7 +89,7 @@ for target in UTF8_STRING 'text/plain;charset=utf-8' STRING TEXT; do
         start_owner offer "$target" 'teh cat sat' $parts
         right_press_in_input
         paste
-        sleep 0.5
+        sleep 1 # the check runs and the list shows
         xdotool mousemove --window "$WINDOW" 40 28 click --repeat 2 --delay 100 1
         copied=""
         for _ in $(seq 30); do
