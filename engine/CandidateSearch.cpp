@@ -31,18 +31,24 @@ private:
     std::vector<std::string> m_found;
 };
 
+// The texts with the letter at @p i left out, and with it swapped with the next.
+void collectDeletionAndSwap(const std::string& typed, std::size_t i, Collector& collector)
+{
+    std::string edit = typed;
+    edit.erase(i, 1);
+    collector.tryWord(edit);
+    if (i + 1 < typed.size() && typed[i] != typed[i + 1]) {
+        edit = typed;
+        std::swap(edit[i], edit[i + 1]);
+        collector.tryWord(edit);
+    }
+}
+
 void collectOneSlipAway(const std::string& typed, Collector& collector)
 {
     std::string edit;
     for (std::size_t i = 0; i < typed.size(); ++i) {
-        edit = typed;
-        edit.erase(i, 1);
-        collector.tryWord(edit);
-        if (i + 1 < typed.size() && typed[i] != typed[i + 1]) {
-            edit = typed;
-            std::swap(edit[i], edit[i + 1]);
-            collector.tryWord(edit);
-        }
+        collectDeletionAndSwap(typed, i, collector);
         for (const char letter : letters) {
             if (letter == typed[i])
                 continue;
@@ -68,14 +74,7 @@ void collectCheapSlipAway(const std::string& typed, Collector& collector)
     constexpr std::string_view vowels = "aeiouy";
     std::string edit;
     for (std::size_t i = 0; i < typed.size(); ++i) {
-        edit = typed;
-        edit.erase(i, 1);
-        collector.tryWord(edit);
-        if (i + 1 < typed.size() && typed[i] != typed[i + 1]) {
-            edit = typed;
-            std::swap(edit[i], edit[i + 1]);
-            collector.tryWord(edit);
-        }
+        collectDeletionAndSwap(typed, i, collector);
         edit = typed;
         edit.insert(i, 1, typed[i]);
         collector.tryWord(edit);

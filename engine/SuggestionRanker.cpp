@@ -2,6 +2,7 @@
 
 #include "engine/CandidateSearch.h"
 #include "engine/SoundsLike.h"
+#include "engine/Utf16Text.h"
 
 #include <QStringList>
 
@@ -161,11 +162,11 @@ std::vector<std::u16string> SuggestionRanker::rank(const std::u16string& typed,
 {
     std::vector<QString> offered;
     for (const std::u16string& word : dictionaryOrder)
-        offered.push_back(QString::fromStdU16String(word));
-    const QString typedText = QString::fromStdU16String(typed);
+        offered.push_back(fromUtf16(word));
+    const QString typedText = fromUtf16(typed);
     std::vector<std::u16string> ranked;
     for (const QString& word : order(typedText, candidates(typedText, offered, accepts), m_weights))
-        ranked.push_back(word.toStdU16String());
+        ranked.push_back(toUtf16(word));
     return ranked;
 }
 
