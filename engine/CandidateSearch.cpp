@@ -107,11 +107,20 @@ std::vector<std::string> commonFirstSlips(const std::string& typed)
     return slips;
 }
 
+// Each slip changes the length by one at most: a text longer than every word
+// by more than @p slips can reach none, and is not searched at all. That keeps
+// long runs of one letter, and letters of several bytes, from costing
+// thousands of lookups.
+bool outOfReach(const std::string& typed, const WordFrequency& words, std::size_t slips)
+{
+    return words.empty() || typed.empty() || typed.size() > words.longestWordSize() + slips;
+}
+
 } // namespace
 
 std::vector<std::string> wordsOneSlipAway(const std::string& typed, const WordFrequency& words, int maxLevel)
 {
-    if (words.empty() || typed.empty())
+    if (outOfReach(typed, words, 1))
         return {};
     Collector collector(words, maxLevel);
     collectOneSlipAway(typed, collector);
@@ -123,7 +132,7 @@ std::vector<std::string> wordsTwoSlipsAway(const std::string& typed, const WordF
 {
     if (typed.size() > maxLength)
         return wordsOneSlipAway(typed, words, maxLevel);
-    if (words.empty() || typed.empty())
+    if (outOfReach(typed, words, 2))
         return {};
     Collector collector(words, maxLevel);
     collectOneSlipAway(typed, collector);

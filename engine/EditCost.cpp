@@ -117,19 +117,26 @@ std::vector<SoundSpellings> applicableSpellings(const QString& typed, const QStr
 double editCost(const QString& typed, const QString& word, const EditCosts& costs)
 {
     const std::vector<SoundSpellings> sounds = applicableSpellings(typed, word);
+    // A letter's cost to add or leave out depends on the letter alone, not
+    // on the cell: worked out once per letter, not once per cell.
+    std::vector<double> extra(std::size_t(typed.size())), missing(std::size_t(word.size()));
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        extra[std::size_t(i)] = extraLetterCost(typed, i, costs);
+    for (qsizetype j = 0; j < word.size(); ++j)
+        missing[std::size_t(j)] = missingLetterCost(word, j, costs);
     const qsizetype rows = typed.size() + 1, columns = word.size() + 1;
     std::vector<double> d(std::size_t(rows * columns));
     auto at = [&](qsizetype i, qsizetype j) -> double& { return d[std::size_t(i * columns + j)]; };
     at(0, 0) = 0;
     for (qsizetype i = 1; i < rows; ++i)
-        at(i, 0) = at(i - 1, 0) + extraLetterCost(typed, i - 1, costs);
+        at(i, 0) = at(i - 1, 0) + extra[std::size_t(i - 1)];
     for (qsizetype j = 1; j < columns; ++j)
-        at(0, j) = at(0, j - 1) + missingLetterCost(word, j - 1, costs);
+        at(0, j) = at(0, j - 1) + missing[std::size_t(j - 1)];
     for (qsizetype i = 1; i < rows; ++i) {
         for (qsizetype j = 1; j < columns; ++j) {
             double best = at(i - 1, j - 1) + substitutionCost(typed[i - 1], word[j - 1], costs);
-            best = std::min(best, at(i - 1, j) + extraLetterCost(typed, i - 1, costs));
-            best = std::min(best, at(i, j - 1) + missingLetterCost(word, j - 1, costs));
+            best = std::min(best, at(i - 1, j) + extra[std::size_t(i - 1)]);
+            best = std::min(best, at(i, j - 1) + missing[std::size_t(j - 1)]);
             if (i > 1 && j > 1 && typed[i - 1] == word[j - 2] && typed[i - 2] == word[j - 1]
                 && typed[i - 1] != typed[i - 2])
                 best = std::min(best, at(i - 2, j - 2) + costs.swap);

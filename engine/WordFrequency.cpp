@@ -154,11 +154,12 @@ void WordFrequency::add(std::string_view word, int level)
     m_entries += char(level);
     m_entries += key;
     ++m_count;
+    m_longestWordSize = std::max(m_longestWordSize, key.size());
 }
 
 int WordFrequency::level(std::string_view word) const
 {
-    if (m_count == 0 || word.empty() || word.size() > 255)
+    if (word.empty() || word.size() > m_longestWordSize)
         return unknownLevel;
     const std::uint32_t entry = m_slots[isLowered(word) ? findSlot(word) : findSlot(asciiLowered(word))];
     return entry == 0 ? unknownLevel : std::uint8_t(m_entries[entry]);

@@ -32,6 +32,8 @@ public:
 
     bool empty() const { return m_count == 0; }
     std::size_t size() const { return m_count; }
+    /// The length in bytes of the longest word known.
+    std::size_t longestWordSize() const { return m_longestWordSize; }
 
 private:
     // Open addressing over one text blob: each entry is its length, its
@@ -44,6 +46,7 @@ private:
     std::string m_entries;
     std::vector<std::uint32_t> m_slots;
     std::size_t m_count = 0;
+    std::size_t m_longestWordSize = 0;
 };
 
 /// @p word with its ASCII letters lowered; other bytes stay.

@@ -277,6 +277,9 @@ void TestSuggestionRanker::searchSkipsLongTextAndEmptyTable()
     QCOMPARE(wordsTwoSlipsAway(std::string(22, 'a'), longWords, 50).size(), std::size_t(1));
     QCOMPARE(wordsTwoSlipsAway(std::string(19, 'a') + "cb", longWords, 50).size(), std::size_t(1));
     QVERIFY(wordsTwoSlipsAway(std::string(18, 'a') + "cbx", longWords, 50).empty());
+    // Texts are skipped by length only when no word is in reach: just in reach is still found.
+    QCOMPARE(sorted(wordsOneSlipAway("ab", table, 50)), QStringList{"a"});
+    QCOMPARE(sorted(wordsTwoSlipsAway("tthhe", tableOf({{"the", 10}}), 50)), QStringList{"the"});
 }
 
 void TestSuggestionRanker::commonWordBeatsRareOneAtSameDistance()
