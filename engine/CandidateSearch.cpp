@@ -107,13 +107,17 @@ std::vector<std::string> commonFirstSlips(const std::string& typed)
     return slips;
 }
 
+// Made-up texts are looked up only for words of up to this many bytes: no
+// common word is longer, and past it the lookups, thousands a word, cost
+// more than the rest of the ranking.
+constexpr std::size_t maxSearchedSize = 30;
+
 // Each slip changes the length by one at most: a text longer than every word
-// by more than @p slips can reach none, and is not searched at all. That keeps
-// long runs of one letter, and letters of several bytes, from costing
-// thousands of lookups.
+// by more than @p slips can reach none, and is not searched at all.
 bool outOfReach(const std::string& typed, const WordFrequency& words, std::size_t slips)
 {
-    return words.empty() || typed.empty() || typed.size() > words.longestWordSize() + slips;
+    return words.empty() || typed.empty() || typed.size() > maxSearchedSize
+        || typed.size() > words.longestWordSize() + slips;
 }
 
 } // namespace

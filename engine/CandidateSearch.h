@@ -10,7 +10,8 @@ namespace lexidot {
 /// The words of @p words up to @p maxLevel that one slip away from @p typed
 /// (a letter left out, added, changed, or two neighbours swapped), lowered
 /// and each once, in the order found. Widens the dictionary's own
-/// suggestions with common words it can miss. @p typed is lowered UTF-8.
+/// suggestions with common words it can miss. @p typed is lowered UTF-8; a
+/// typed word of over 30 bytes is not searched.
 std::vector<std::string> wordsOneSlipAway(const std::string& typed, const WordFrequency& words, int maxLevel);
 
 /// Like wordsOneSlipAway, and also the words two slips away when the first is

@@ -19,6 +19,11 @@ constexpr int unknownRarity = int(WordFrequency::sizeLevels.size());
 // Added words are kept to the common ones: rarer ones are mostly noise.
 constexpr int addedWordsMaxLevel = 50;
 
+// Every common word two slips away is looked for only from this length: a
+// shorter typed word has hundreds of words that close, and the dictionary
+// finds the right one among its own.
+constexpr std::size_t nearWordsMinSize = 4;
+
 int rarityStep(int level)
 {
     const auto& levels = WordFrequency::sizeLevels;
@@ -44,7 +49,7 @@ bool startsWithCapital(const QString& word)
 } // namespace
 
 SuggestionRanker::SuggestionRanker(WordFrequency frequency, const RankingWeights& weights)
-    : m_frequency(std::move(frequency)), m_weights(weights)
+    : m_frequency(std::move(frequency)), m_nearWords(m_frequency, addedWordsMaxLevel), m_weights(weights)
 {
 }
 
@@ -93,16 +98,22 @@ std::vector<Candidate> SuggestionRanker::candidates(const QString& typed, const 
     auto offered = [&found](const QString& word) {
         return std::any_of(found.begin(), found.end(), [&](const Candidate& c) { return c.word == word; });
     };
-    for (const std::string& key : wordsTwoSlipsAway(typedLowered.toStdString(), m_frequency, addedWordsMaxLevel)) {
+    auto add = [&](const std::string& key) {
         QString word = QString::fromStdString(key);
         if (!accepts(word)) {
             word[0] = word[0].toUpper();
             if (!accepts(word))
-                continue;
+                return;
         }
         if (!offered(word))
             found.push_back(describe(typedLowered, typedKey, word, -1));
-    }
+    };
+    const std::string typedUtf8 = typedLowered.toStdString();
+    for (const std::string& key : wordsTwoSlipsAway(typedUtf8, m_frequency, addedWordsMaxLevel))
+        add(key);
+    if (typedUtf8.size() >= nearWordsMinSize)
+        for (const std::string& key : m_nearWords.wordsNear(typedUtf8))
+            add(key);
     return found;
 }
 
@@ -178,8 +189,8 @@ RankingWeights tunedWeights()
 {
     RankingWeights weights;
     weights.edit.vowelForVowel = 0.800;
-    weights.edit.keyboardNeighbour = 0.900;
-    weights.edit.extraLetter = 0.875;
+    weights.edit.keyboardNeighbour = 0.950;
+    weights.edit.extraLetter = 0.925;
     weights.edit.missingLetter = 0.375;
     weights.edit.extraVowel = 0.825;
     weights.edit.missingVowel = 0.475;
@@ -191,12 +202,12 @@ RankingWeights tunedWeights()
     weights.rarity = 0.100;
     weights.rarityPastCommon = 0.000;
     weights.dictionaryRank = 0.025;
-    weights.notFromDictionary = 0.100;
+    weights.notFromDictionary = 0.250;
     weights.soundsApart = 0.100;
     weights.soundsAlike = 0.200;
     weights.multiWord = 1.300;
     weights.capitalised = 0.400;
-    weights.firstLetter = 0.175;
+    weights.firstLetter = 0.225;
     return weights;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EditCost.h"
+#include "engine/NearWordIndex.h"
 #include "engine/WordFrequency.h"
 
 #include <QString>
@@ -85,6 +86,7 @@ private:
     int rarityOf(const QString& lowered) const;
 
     WordFrequency m_frequency;
+    NearWordIndex m_nearWords;
     RankingWeights m_weights;
 };
 

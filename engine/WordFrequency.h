@@ -32,6 +32,17 @@ public:
 
     bool empty() const { return m_count == 0; }
     std::size_t size() const { return m_count; }
+    /// Calls @p visit(word, level) for each word, in no particular order.
+    template <typename Visit>
+    void forEachWord(Visit visit) const
+    {
+        for (std::size_t at = 0; at < m_entries.size();) {
+            const auto size = std::uint8_t(m_entries[at]);
+            visit(std::string_view(m_entries).substr(at + 2, size), int(std::uint8_t(m_entries[at + 1])));
+            at += 2 + size;
+        }
+    }
+
     /// The length in bytes of the longest word known.
     std::size_t longestWordSize() const { return m_longestWordSize; }
 

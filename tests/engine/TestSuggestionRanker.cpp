@@ -1,5 +1,6 @@
 #include "engine/CandidateSearch.h"
 #include "engine/EditCost.h"
+#include "engine/NearWordIndex.h"
 #include "engine/SoundsLike.h"
 #include "engine/SuggestionRanker.h"
 #include "engine/WordFrequency.h"
@@ -33,6 +34,8 @@ private slots:
     void searchFindsCommonWordsOneOrTwoSlipsAway_data();
     void searchFindsCommonWordsOneOrTwoSlipsAway();
     void searchSkipsLongTextAndEmptyTable();
+    void nearWordsAreWithinTwoSlipsAndStartAlike_data();
+    void nearWordsAreWithinTwoSlipsAndStartAlike();
 
     void commonWordBeatsRareOneAtSameDistance();
     void rankerWithoutFrequencyRanksByEdits();
@@ -280,6 +283,37 @@ void TestSuggestionRanker::searchSkipsLongTextAndEmptyTable()
     // Texts are skipped by length only when no word is in reach: just in reach is still found.
     QCOMPARE(sorted(wordsOneSlipAway("ab", table, 50)), QStringList{"a"});
     QCOMPARE(sorted(wordsTwoSlipsAway("tthhe", tableOf({{"the", 10}}), 50)), QStringList{"the"});
+}
+
+void TestSuggestionRanker::nearWordsAreWithinTwoSlipsAndStartAlike_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("found");
+    const QStringList both{"algorithm", "algorithms"};
+    QTest::newRow("swap and letter left out") << "algortim" << QStringList{"algorithm"};
+    QTest::newRow("letter left out") << "algorthm" << both;
+    QTest::newRow("first two swapped") << "lagorithm" << both;
+    QTest::newRow("a letter too many first") << "xalgorithm" << both;
+    QTest::newRow("two letters changed") << "charaxtez" << QStringList{"character"};
+    QTest::newRow("three slips") << "algoxyzithm" << QStringList{};
+    QTest::newRow("first letter changed") << "blgorithm" << QStringList{};
+    QTest::newRow("rarer than asked") << "zebar" << QStringList{};
+    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("longer than any word") << QString(40, u'a') << QStringList{};
+}
+
+void TestSuggestionRanker::nearWordsAreWithinTwoSlipsAndStartAlike()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, found);
+    const WordFrequency table = tableOf({{"algorithm", 10},
+                                         {"algorithms", 20},
+                                         {"character", 20},
+                                         {"zebra", 80},
+                                         {std::string(40, 'a'), 10}});
+    const NearWordIndex index(table, 50);
+    QCOMPARE(sorted(index.wordsNear(typed.toStdString())), found);
+    QVERIFY(NearWordIndex().wordsNear(typed.toStdString()).empty());
 }
 
 void TestSuggestionRanker::commonWordBeatsRareOneAtSameDistance()
