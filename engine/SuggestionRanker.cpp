@@ -22,7 +22,7 @@ constexpr int addedWordsMaxLevel = 50;
 // Every common word two slips away is looked for only from this length: a
 // shorter typed word has hundreds of words that close, and the dictionary
 // finds the right one among its own.
-constexpr std::size_t nearWordsMinSize = 4;
+constexpr std::size_t nearWordsMinSize = 5;
 
 int rarityStep(int level)
 {
