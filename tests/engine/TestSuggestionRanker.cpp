@@ -34,8 +34,8 @@ private slots:
     void searchFindsCommonWordsOneOrTwoSlipsAway_data();
     void searchFindsCommonWordsOneOrTwoSlipsAway();
     void searchSkipsLongTextAndEmptyTable();
-    void nearWordsAreWithinTwoSlipsAndStartAlike_data();
-    void nearWordsAreWithinTwoSlipsAndStartAlike();
+    void nearWordsAreWithinSlipsAndStartAlike_data();
+    void nearWordsAreWithinSlipsAndStartAlike();
 
     void commonWordBeatsRareOneAtSameDistance();
     void rankerWithoutFrequencyRanksByEdits();
@@ -285,7 +285,7 @@ void TestSuggestionRanker::searchSkipsLongTextAndEmptyTable()
     QCOMPARE(sorted(wordsTwoSlipsAway("tthhe", tableOf({{"the", 10}}), 50)), QStringList{"the"});
 }
 
-void TestSuggestionRanker::nearWordsAreWithinTwoSlipsAndStartAlike_data()
+void TestSuggestionRanker::nearWordsAreWithinSlipsAndStartAlike_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("found");
@@ -295,19 +295,23 @@ void TestSuggestionRanker::nearWordsAreWithinTwoSlipsAndStartAlike_data()
     QTest::newRow("first two swapped") << "lagorithm" << both;
     QTest::newRow("a letter too many first") << "xalgorithm" << both;
     QTest::newRow("two letters changed") << "charaxtez" << QStringList{"character"};
-    QTest::newRow("three slips") << "algoxyzithm" << QStringList{};
+    QTest::newRow("three slips in a short word") << "tqbxy" << QStringList{};
+    QTest::newRow("two slips in a short word") << "tqbxe" << QStringList{"table"};
+    QTest::newRow("three slips in a long word") << "algoxyzithm" << QStringList{"algorithm"};
+    QTest::newRow("four slips in a long word") << "algoxyzwithm" << QStringList{};
     QTest::newRow("first letter changed") << "blgorithm" << QStringList{};
     QTest::newRow("rarer than asked") << "zebar" << QStringList{};
     QTest::newRow("empty") << "" << QStringList{};
     QTest::newRow("longer than any word") << QString(40, u'a') << QStringList{};
 }
 
-void TestSuggestionRanker::nearWordsAreWithinTwoSlipsAndStartAlike()
+void TestSuggestionRanker::nearWordsAreWithinSlipsAndStartAlike()
 {
     QFETCH(QString, typed);
     QFETCH(QStringList, found);
     const WordFrequency table = tableOf({{"algorithm", 10},
                                          {"algorithms", 20},
+                                         {"table", 10},
                                          {"character", 20},
                                          {"zebra", 80},
                                          {std::string(40, 'a'), 10}});
