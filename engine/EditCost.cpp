@@ -80,7 +80,9 @@ double missingLetterCost(const QString& word, qsizetype j, const EditCosts& cost
 }
 
 // Spellings of one English sound, either of which a writer may put for the
-// other (both ways round). These are how English spells sounds, not pairs of misspellings.
+// other (both ways round), and the endings English changes before an -s or
+// -ed ("trys" for "tries", "lifes" for "lives"). These are how English
+// spells sounds and endings, not pairs of misspellings.
 struct SoundSpellings
 {
     QStringView a, b;
@@ -91,6 +93,7 @@ constexpr SoundSpellings soundSpellings[] = {
     {u"sh", u"ti"},  {u"sh", u"ci"},   {u"shun", u"tion"}, {u"ite", u"ight"}, {u"i", u"igh"}, {u"u", u"oo"},
     {u"oo", u"ou"},  {u"uf", u"ough"}, {u"o", u"ough"},   {u"aw", u"augh"}, {u"er", u"or"},  {u"er", u"ar"},
     {u"er", u"re"},  {u"n", u"kn"},    {u"r", u"wr"},     {u"w", u"wh"},   {u"x", u"cks"},  {u"ks", u"x"},
+    {u"ys", u"ies"}, {u"yed", u"ied"}, {u"fs", u"ves"},   {u"fes", u"ves"},
 };
 
 bool endsAt(const QString& text, qsizetype end, QStringView part)

@@ -93,6 +93,7 @@ void TestSuggestionRanker::slipCostsLessThanPlainEdit_data()
     QTest::newRow("letter doubled") << "untill" << "until" << "untie";
     QTest::newRow("double typed once") << "ocasion" << "occasion" << "ocarion";
     QTest::newRow("spelling of a sound") << "fone" << "phone" << "fine";
+    QTest::newRow("ending before -s") << "babys" << "babies" << "barys";
     QTest::newRow("vowel for vowel") << "seperate" << "separate" << "sexerate";
     QTest::newRow("keyboard neighbour") << "wprd" << "word" << "ward";
 }
