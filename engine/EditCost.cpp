@@ -1,8 +1,8 @@
 #include "engine/EditCost.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace lexidot {
@@ -11,7 +11,12 @@ namespace {
 
 bool isVowel(QChar c)
 {
-    return QStringView(u"aeiouy").contains(c);
+    switch (c.unicode()) {
+    case u'a': case u'e': case u'i': case u'o': case u'u': case u'y':
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isPunctuation(QChar c)
@@ -19,26 +24,34 @@ bool isPunctuation(QChar c)
     return c == u' ' || c == u'-';
 }
 
+// Where each letter's key sits on a QWERTY keyboard: its row, and its
+// column counted in keys, each row sitting half a key to the right of the
+// one above it. Worked out once: the edit costs ask for every pair of letters.
+struct KeyPosition
+{
+    int row = -1;
+    double column = 0;
+};
+
+constexpr std::array<KeyPosition, 26> keyPositions = [] {
+    constexpr const char* rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+    std::array<KeyPosition, 26> positions {};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; rows[row][column]; ++column)
+            positions[std::size_t(rows[row][column] - 'a')] = {row, column + 0.5 * row};
+    return positions;
+}();
+
 // Letters that touch on a QWERTY keyboard, rows and diagonals.
 bool areKeyboardNeighbours(QChar a, QChar b)
 {
-    static const char* const rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-    auto position = [](QChar c, int& row, int& column) {
-        for (row = 0; row < 3; ++row) {
-            const char* found = c.unicode() < 128 ? std::strchr(rows[row], char(c.unicode())) : nullptr;
-            if (found && *found) {
-                column = int(found - rows[row]);
-                return true;
-            }
-        }
+    const char16_t ua = a.unicode(), ub = b.unicode();
+    if (ua < u'a' || ua > u'z' || ub < u'a' || ub > u'z')
         return false;
-    };
-    int rowA, columnA, rowB, columnB;
-    if (!position(a, rowA, columnA) || !position(b, rowB, columnB))
-        return false;
-    // Each row sits half a key to the right of the one above it.
-    const double offset = (columnA + 0.5 * rowA) - (columnB + 0.5 * rowB);
-    return std::abs(rowA - rowB) <= 1 && std::abs(offset) <= (rowA == rowB ? 1.0 : 0.5);
+    const KeyPosition& keyA = keyPositions[std::size_t(ua - u'a')];
+    const KeyPosition& keyB = keyPositions[std::size_t(ub - u'a')];
+    return std::abs(keyA.row - keyB.row) <= 1
+        && std::abs(keyA.column - keyB.column) <= (keyA.row == keyB.row ? 1.0 : 0.5);
 }
 
 double substitutionCost(QChar typed, QChar meant, const EditCosts& costs)
