@@ -60,11 +60,56 @@ bool dictionaryLoads(const std::string& language)
     }
 }
 
+// The letter an accented one is written on ("e" for "é"), or the letter itself.
+QChar baseLetter(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return c;
+    const QString parts = c.decomposition();
+    return parts.isEmpty() ? c : parts[0];
+}
+
+// Aspell's search grows steeply with a run of one letter: 33 letters of
+// "ÞÞÞ…" with one other among them took 43 ms, and "yýyý…" as long. Hardly
+// any word has a letter three times running, with or without accents, so
+// Aspell is asked about the word with each such run cut to two ("helllo" as
+// "hello"); the ranking still weighs the word as typed.
+QString withRunsCutToTwo(const QString& word)
+{
+    QString cut;
+    cut.reserve(word.size());
+    for (const QChar c : word) {
+        const qsizetype n = cut.size();
+        if (n < 2 || baseLetter(c) != baseLetter(cut[n - 1]) || baseLetter(c) != baseLetter(cut[n - 2]))
+            cut.append(c);
+    }
+    return cut;
+}
+
+// Whether a quarter or more of the word's letters are neither a to z nor
+// written on one ("ß", "þ", "æ", "ø"; not "é"): a word foreign to an English
+// dictionary. Aspell's English sounds-like code has nothing to go on in it
+// ("ßþßþ…"), and after a search of 15 ms and more it offers a hundred one-
+// and two-letter words.
+bool isForeignToEnglish(const QString& word)
+{
+    qsizetype letters = 0, foreign = 0;
+    for (const QChar c : word) {
+        if (!c.isLetter())
+            continue;
+        ++letters;
+        const char16_t base = baseLetter(c).toLower().unicode();
+        foreign += base < u'a' || base > u'z';
+    }
+    return letters >= 4 && 4 * foreign >= letters;
+}
+
 } // namespace
 
 AspellEngine::AspellEngine(const std::string& language, const std::string& homeDir, const std::string& rankingDataDir)
     : m_session(std::make_unique<AspellSession>(language, homeDir)),
-      m_ranker(WordFrequency::loadScowl(language, 70, rankingDataDir))
+      m_ranker(WordFrequency::loadScowl(language, 70, rankingDataDir)),
+      m_englishDictionary(language.rfind("en", 0) == 0)
 {
 }
 
@@ -88,7 +133,7 @@ std::vector<std::u16string> AspellEngine::suggestions(const std::u16string& text
         word = firstMisspelling(checked.text, Misspelt::Suggestible);
     if (!word || word->length > maxWordLength)
         return {};
-    const QStringList replacements = suggestionsForWord(checked.text.mid(word->start, word->length).toUtf8());
+    const QStringList replacements = suggestionsForWord(checked.text.mid(word->start, word->length));
     return replacedRows(checked.text, word->start, word->length, replacements);
 }
 
@@ -157,17 +202,20 @@ bool AspellEngine::inAlphabet(char32_t letter)
     return inside;
 }
 
-QStringList AspellEngine::suggestionsForWord(const QByteArray& utf8Word)
+QStringList AspellEngine::suggestionsForWord(const QString& word)
 {
-    m_session->beforeSuggestionSearch();
     QStringList words;
-    const AspellWordList* list =
-        aspell_speller_suggest(m_session->speller(), utf8Word.constData(), int(utf8Word.size()));
+    const QString asked = withRunsCutToTwo(word);
+    if (m_englishDictionary && isForeignToEnglish(asked))
+        return words;
+    m_session->beforeSuggestionSearch();
+    const QByteArray utf8 = asked.toUtf8();
+    const AspellWordList* list = aspell_speller_suggest(m_session->speller(), utf8.constData(), int(utf8.size()));
     if (!list)
         return words;
     AspellStringEnumeration* elements = aspell_word_list_elements(list);
-    while (const char* word = aspell_string_enumeration_next(elements))
-        words.append(fromUtf8(word));
+    while (const char* row = aspell_string_enumeration_next(elements))
+        words.append(fromUtf8(row));
     delete_aspell_string_enumeration(elements);
     // Aspell's rows past the fortieth are hardly ever the word meant (one
     // spelt by its sound, "fone", can stand near the thirtieth), and a word it
@@ -175,13 +223,13 @@ QStringList AspellEngine::suggestionsForWord(const QByteArray& utf8Word)
     // than the search: only its first rows are ranked, the rest follow.
     const QStringList beyondRanked = words.mid(rankedAspellRows);
     words = words.first(std::min<qsizetype>(words.size(), rankedAspellRows));
-    QStringList ranked = m_ranker.rank(fromUtf8(utf8Word), words, [this](const QString& candidate) {
+    QStringList ranked = m_ranker.rank(word, words, [this](const QString& candidate) {
         const QByteArray utf8 = candidate.toUtf8();
         return aspell_speller_check(m_session->speller(), utf8.constData(), int(utf8.size())) == 1;
     });
-    for (const QString& word : beyondRanked)
-        if (!ranked.contains(word))
-            ranked.append(word);
+    for (const QString& row : beyondRanked)
+        if (!ranked.contains(row))
+            ranked.append(row);
     return ranked;
 }
 

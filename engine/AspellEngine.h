@@ -34,6 +34,9 @@ class AspellSession;
 //   after every other misspelt word, since its capitals were most likely
 //   lost on the way rather than mistyped.
 // - A text with a lone UTF-16 surrogate is not correct and has no suggestions.
+// - With an English dictionary, a word of which a quarter or more of the
+//   letters are neither a to z nor accented ones ("ßþßþ…") is not offered
+//   replacements: Aspell finds only one- and two-letter words for it, slowly.
 class AspellEngine : public SpellEngine
 {
 public:
@@ -77,11 +80,12 @@ private:
     // Aspell's suggestions for one misspelt word, in Aspell's order: the one
     // place that asks Aspell for them, whose rows the whole-text check splices
     // back into the text.
-    QStringList suggestionsForWord(const QByteArray& utf8Word);
+    QStringList suggestionsForWord(const QString& word);
 
     std::unique_ptr<AspellSession> m_session;
     // Apart from the session, so that a renewed speller keeps it.
     SuggestionRanker m_ranker;
+    bool m_englishDictionary;
     std::unordered_map<char32_t, bool> m_alphabet;
 };
 

@@ -255,6 +255,8 @@ void TestAspellEngine::notCorrectWithoutSuggestions_data()
     QTest::newRow("Chinese") << QString::fromUtf16(u"\u6f22\u5b57");
     QTest::newRow("correct word, then Cyrillic") << QString::fromUtf16(u"hello \u043c\u0438\u0440");
     QTest::newRow("word with letters outside the alphabet") << QString::fromUtf16(u"\u0141\u00f3d\u017a");
+    // In the alphabet, but no English word is made of them: Aspell offers only single letters.
+    QTest::newRow("letters English does not use") << QString::fromUtf16(u"\u00df\u00fe\u00df\u00fe\u00df\u00fe");
     QTest::newRow("lone high surrogate") << QString(QChar(0xd800));
     QTest::newRow("lone low surrogate in a word") << QString("te") + QChar(0xdc00) + "h";
     QTest::newRow("surrogates in the wrong order") << QString(QChar(0xdc00)) + QChar(0xd800);
@@ -320,6 +322,7 @@ void TestAspellEngine::intendedWordRanksHigh_data()
     QTest::newRow("typed twice: thhe") << "thhe" << "the" << 1;
     QTest::newRow("typed twice: wherre") << "wherre" << "where" << 1;
     QTest::newRow("typed twice: moneey") << "moneey" << "money" << 1;
+    QTest::newRow("typed three times: helllo") << "helllo" << "hello" << 1;
     QTest::newRow("vowel: gramer") << "gramer" << "grammar" << 4;
     QTest::newRow("keyboard: wprd") << "wprd" << "word" << 1;
     QTest::newRow("keyboard: chsir") << "chsir" << "chair" << 1;
@@ -450,6 +453,8 @@ void TestAspellEngine::germanNounsAreCorrectAsTyped_data()
     QTest::newRow("misspelt noun") << "fenstr" << false << "Fenster";
     QTest::newRow("misspelt noun after one with sharp s")
         << QString::fromUtf16(u"Stra\u00dfe fenstr") << false << QString::fromUtf16(u"Stra\u00dfe Fenster");
+    QTest::newRow("misspelt word with sharp s and umlaut")
+        << QString::fromUtf16(u"gr\u00fc\u00dfee") << false << QString::fromUtf16(u"Gr\u00fc\u00dfe");
 }
 
 void TestAspellEngine::germanNounsAreCorrectAsTyped()
