@@ -63,7 +63,8 @@ std::uint32_t lettersOf(std::string_view word)
 }
 
 // A slip brings in one letter at most and takes away one at most, so words
-// with more than two letters the other lacks are too far apart to compare.
+// of which one has more letters the other lacks than @p slips are too far
+// apart to compare.
 bool lettersCloseEnough(std::uint32_t a, std::uint32_t b, std::size_t slips)
 {
     return std::popcount(a & ~b) <= int(slips) && std::popcount(b & ~a) <= int(slips);
