@@ -44,19 +44,26 @@ void collectDeletionAndSwap(const std::string& typed, std::size_t i, Collector& 
     }
 }
 
-void collectOneSlipAway(const std::string& typed, Collector& collector)
+// The texts with each of @p choices in place of the letter at @p i.
+void collectReplacements(const std::string& typed, std::size_t i, std::string_view choices, Collector& collector)
 {
     std::string edit;
+    for (const char choice : choices) {
+        if (choice == typed[i])
+            continue;
+        edit = typed;
+        edit[i] = choice;
+        collector.tryWord(edit);
+    }
+}
+
+void collectOneSlipAway(const std::string& typed, Collector& collector)
+{
     for (std::size_t i = 0; i < typed.size(); ++i) {
         collectDeletionAndSwap(typed, i, collector);
-        for (const char letter : letters) {
-            if (letter == typed[i])
-                continue;
-            edit = typed;
-            edit[i] = letter;
-            collector.tryWord(edit);
-        }
+        collectReplacements(typed, i, letters, collector);
     }
+    std::string edit;
     for (std::size_t i = 0; i <= typed.size(); ++i) {
         for (const char letter : letters) {
             edit = typed;
@@ -78,15 +85,8 @@ void collectCheapSlipAway(const std::string& typed, Collector& collector)
         edit = typed;
         edit.insert(i, 1, typed[i]);
         collector.tryWord(edit);
-        if (vowels.find(typed[i]) == std::string_view::npos)
-            continue;
-        for (const char vowel : vowels) {
-            if (vowel == typed[i])
-                continue;
-            edit = typed;
-            edit[i] = vowel;
-            collector.tryWord(edit);
-        }
+        if (vowels.find(typed[i]) != std::string_view::npos)
+            collectReplacements(typed, i, vowels, collector);
     }
 }
 

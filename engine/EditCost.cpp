@@ -71,25 +71,17 @@ bool repeatsNeighbour(const QString& text, qsizetype i)
     return (i > 0 && text[i] == text[i - 1]) || (i + 1 < text.size() && text[i] == text[i + 1]);
 }
 
-double extraLetterCost(const QString& typed, qsizetype i, const EditCosts& costs)
+// The cost of the letter of @p text at @p i being one too many or one left
+// out, with @p vowel or @p consonant as the plain costs of that slip.
+double letterSlipCost(const QString& text, qsizetype i, double vowel, double consonant, const EditCosts& costs)
 {
-    if (typed[i] == u'\'')
+    if (text[i] == u'\'')
         return costs.apostrophe;
-    if (isPunctuation(typed[i]))
+    if (isPunctuation(text[i]))
         return costs.punctuation;
-    const double plain = isVowel(typed[i]) ? costs.extraVowel : costs.extraLetter;
-    // Doubling is one way of adding a letter, so never dearer than adding it.
-    return repeatsNeighbour(typed, i) ? std::min(costs.doubling, plain) : plain;
-}
-
-double missingLetterCost(const QString& word, qsizetype j, const EditCosts& costs)
-{
-    if (word[j] == u'\'')
-        return costs.apostrophe;
-    if (isPunctuation(word[j]))
-        return costs.punctuation;
-    const double plain = isVowel(word[j]) ? costs.missingVowel : costs.missingLetter;
-    return repeatsNeighbour(word, j) ? std::min(costs.doubling, plain) : plain;
+    const double plain = isVowel(text[i]) ? vowel : consonant;
+    // Doubling is one way of adding or leaving out a letter, so never dearer than that.
+    return repeatsNeighbour(text, i) ? std::min(costs.doubling, plain) : plain;
 }
 
 // Spellings of one English sound, either of which a writer may put for the
@@ -137,9 +129,9 @@ double editCost(const QString& typed, const QString& word, const EditCosts& cost
     // on the cell: worked out once per letter, not once per cell.
     std::vector<double> extra(std::size_t(typed.size())), missing(std::size_t(word.size()));
     for (qsizetype i = 0; i < typed.size(); ++i)
-        extra[std::size_t(i)] = extraLetterCost(typed, i, costs);
+        extra[std::size_t(i)] = letterSlipCost(typed, i, costs.extraVowel, costs.extraLetter, costs);
     for (qsizetype j = 0; j < word.size(); ++j)
-        missing[std::size_t(j)] = missingLetterCost(word, j, costs);
+        missing[std::size_t(j)] = letterSlipCost(word, j, costs.missingVowel, costs.missingLetter, costs);
     const qsizetype rows = typed.size() + 1, columns = word.size() + 1;
     std::vector<double> d(std::size_t(rows * columns));
     auto at = [&](qsizetype i, qsizetype j) -> double& { return d[std::size_t(i * columns + j)]; };

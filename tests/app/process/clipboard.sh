@@ -15,11 +15,6 @@ sleep 0.5
 
 # The first row of the result list lies just below the input box.
 xdotool mousemove --window "$window" 40 28 click --repeat 2 --delay 100 1
-copied=""
-for _ in $(seq 30); do
-    copied=$(xclip -selection clipboard -o 2>/dev/null) || true
-    [ "$copied" = "the " ] && break
-    sleep 0.1
-done
+copied=$(wait_clipboard "the ")
 [ "$copied" = "the " ] || fail "clipboard holds '$copied', not 'the '"
 echo "clipboard: ok"

@@ -91,12 +91,7 @@ for target in UTF8_STRING 'text/plain;charset=utf-8' STRING TEXT; do
         paste
         sleep 1 # the check runs and the list shows
         xdotool mousemove --window "$WINDOW" 40 28 click --repeat 2 --delay 100 1
-        copied=""
-        for _ in $(seq 30); do
-            copied=$(xclip -selection clipboard -o 2>/dev/null) || true
-            [ "$copied" = "the " ] && break
-            sleep 0.1
-        done
+        copied=$(wait_clipboard "the ")
         [ "$copied" = "the " ] || fail "$target ${parts:+in parts }: clipboard holds '$copied', not 'the '"
         echo "$target${parts:+ in INCR parts}: ok"
         stop_window

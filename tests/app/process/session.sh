@@ -74,6 +74,18 @@ wait_window() {
     fail "no window titled '$title' within ${seconds}s; log: $(cat "$WORK/lexidot.log")"
 }
 
+# wait_clipboard TEXT: prints the clipboard's text as soon as it is TEXT, or
+# what it holds after 3 s.
+wait_clipboard() {
+    local copied=""
+    for _ in $(seq 30); do
+        copied=$(xclip -selection clipboard -o 2>/dev/null) || true
+        [ "$copied" = "$1" ] && break
+        sleep 0.1
+    done
+    printf '%s' "$copied"
+}
+
 # wait_exit PID SECONDS: waits for PID to end; its exit code goes into EXIT_CODE.
 wait_exit() {
     local pid=$1 seconds=$2
