@@ -126,6 +126,7 @@ struct Parameter
     const char* name;
     double RankingWeights::*weight;
     double lexidot::EditCosts::*cost;
+    double stepScale = 1; // for a weight on a sign that often reaches tens
 };
 
 double& valueOf(RankingWeights& weights, const Parameter& parameter)
@@ -146,6 +147,7 @@ const Parameter parameters[] = {
     {"soundAlike", nullptr, &lexidot::EditCosts::soundAlike},
     {"apostrophe", nullptr, &lexidot::EditCosts::apostrophe},
     {"rarity", &RankingWeights::rarity, nullptr},
+    {"countRarity", &RankingWeights::countRarity, nullptr, 0.25},
     {"rarityPastCommon", &RankingWeights::rarityPastCommon, nullptr},
     {"dictionaryRank", &RankingWeights::dictionaryRank, nullptr},
     {"notFromDictionary", &RankingWeights::notFromDictionary, nullptr},
@@ -167,7 +169,7 @@ RankingWeights tune(const std::vector<List>& lists, RankingWeights weights)
         for (int pass = 0; improved && pass < 3; ++pass) {
             improved = false;
             for (const Parameter& parameter : parameters) {
-                for (const double direction : {step, -step}) {
+                for (const double direction : {step * parameter.stepScale, -step * parameter.stepScale}) {
                     RankingWeights trial = weights;
                     double& value = valueOf(trial, parameter);
                     value = std::max(0.0, value + direction);
@@ -230,7 +232,9 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QTemporaryDir home;
     const PlainAspell aspell("en_US", home.path().toStdString());
-    const lexidot::SuggestionRanker ranker(lexidot::WordFrequency::loadScowl("en_US"));
+    const lexidot::SuggestionRanker ranker(lexidot::WordFrequency::loadScowl("en_US"),
+                                           lexidot::WordFrequency::loadCounts("en_US"));
+    std::printf("size levels of %zu words, counts of %zu words\n", ranker.frequency().size(), ranker.counts().size());
     std::vector<List> lists;
     for (const QString& path : paths) {
         lists.push_back(collect(path, aspell, ranker));

@@ -19,6 +19,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/lexidot/lexidot)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "aspell-en")
 # The X11 platform plugin comes with Qt's GUI library; Wayland-only sessions need this one.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The suggestions are ordered better with scowl's word lists, and better still
+# with onboard-data's word counts, which are only suggested: they come with an
+# on-screen keyboard.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, scowl")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "onboard-data")
 
 include(CPack)

@@ -106,9 +106,10 @@ bool isForeignToEnglish(const QString& word)
 
 } // namespace
 
-AspellEngine::AspellEngine(const std::string& language, const std::string& homeDir, const std::string& rankingDataDir)
+AspellEngine::AspellEngine(const std::string& language, const std::string& homeDir, const RankingDataDirs& rankingData)
     : m_session(std::make_unique<AspellSession>(language, homeDir)),
-      m_ranker(WordFrequency::loadScowl(language, 70, rankingDataDir)),
+      m_ranker(WordFrequency::loadScowl(language, 70, rankingData.sizeLevels),
+               WordFrequency::loadCounts(language, rankingData.wordCounts)),
       m_englishDictionary(language.rfind("en", 0) == 0)
 {
 }

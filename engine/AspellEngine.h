@@ -18,6 +18,13 @@ namespace lexidot {
 
 class AspellSession;
 
+/// Where the data that ranks the suggestions is read from; each is optional.
+struct RankingDataDirs
+{
+    std::string sizeLevels = "/usr/share/dict/scowl"; // scowl's lists
+    std::string wordCounts = "/usr/share/onboard/models"; // onboard-data's word counts
+};
+
 // The GNU Aspell dictionary engine. It judges a whole text as the user has
 // it: cut at the first NUL and trimmed of surrounding blanks, then split into
 // words by Aspell's own document checker, which knows the dictionary's word
@@ -47,16 +54,12 @@ public:
     // 80 letters, so a longer misspelt word gets no suggestions.
     static constexpr int maxWordLength = 40;
 
-    /// Where the word frequency lists that rank the suggestions are read from.
-    static constexpr const char* defaultRankingDataDir = "/usr/share/dict/scowl";
-
     /// Loads the dictionary for @p language ("en_US"). @p homeDir is where
     /// Aspell finds the user's personal word list; empty means the user's
-    /// own, as every Aspell program uses it. The word frequency lists in
-    /// @p rankingDataDir are optional. Throws EngineConnectError when the
-    /// dictionary cannot be loaded.
+    /// own, as every Aspell program uses it. Throws EngineConnectError when
+    /// the dictionary cannot be loaded.
     explicit AspellEngine(const std::string& language, const std::string& homeDir = {},
-                          const std::string& rankingDataDir = defaultRankingDataDir);
+                          const RankingDataDirs& rankingData = {});
     ~AspellEngine() override;
 
     bool isCorrect(const std::u16string& text) override;

@@ -46,10 +46,27 @@ bool startsWithCapital(const QString& word)
     return !word.isEmpty() && word[0].isUpper();
 }
 
+// A phrase or compound is as rare as its rarest part, and a possessive as
+// its word: the largest of @p rarity(part's level) over the parts.
+template <typename Rarity>
+int rarestPart(const QString& lowered, const WordFrequency& table, Rarity rarity)
+{
+    int rarest = 0;
+    QString parts = lowered;
+    parts.replace(u'-', u' ');
+    for (QString part : parts.split(u' ', Qt::SkipEmptyParts)) {
+        if (part.endsWith(QLatin1String("'s")))
+            part.chop(2);
+        rarest = std::max(rarest, rarity(table.level(part.toStdString())));
+    }
+    return rarest;
+}
+
 } // namespace
 
-SuggestionRanker::SuggestionRanker(WordFrequency frequency, const RankingWeights& weights)
-    : m_frequency(std::move(frequency)), m_nearWords(m_frequency, addedWordsMaxLevel), m_weights(weights)
+SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts, const RankingWeights& weights)
+    : m_frequency(std::move(frequency)), m_counts(std::move(counts)), m_nearWords(m_frequency, addedWordsMaxLevel),
+      m_weights(weights)
 {
 }
 
@@ -57,17 +74,19 @@ int SuggestionRanker::rarityOf(const QString& lowered) const
 {
     if (m_frequency.empty())
         return 0;
-    // A phrase or compound is as rare as its rarest part.
-    int rarity = 0;
-    QString parts = lowered;
-    parts.replace(u'-', u' ');
-    for (QString part : parts.split(u' ', Qt::SkipEmptyParts)) {
-        if (part.endsWith(QLatin1String("'s")))
-            part.chop(2);
-        const int level = m_frequency.level(part.toStdString());
-        rarity = std::max(rarity, level == WordFrequency::unknownLevel ? unknownRarity : rarityStep(level));
-    }
-    return rarity;
+    return rarestPart(lowered, m_frequency, [](int level) {
+        return level == WordFrequency::unknownLevel ? unknownRarity : rarityStep(level);
+    });
+}
+
+int SuggestionRanker::countRarityOf(const QString& lowered) const
+{
+    if (m_counts.empty())
+        return 0;
+    // The counts leave out words too rare to count: one level past the rarest counted.
+    const int uncounted = m_counts.rarestLevel() + 1;
+    return rarestPart(lowered, m_counts,
+                      [uncounted](int level) { return level == WordFrequency::unknownLevel ? uncounted : level; });
 }
 
 Candidate SuggestionRanker::describe(const QString& typedLowered, const QString& typedKey, const QString& word,
@@ -78,6 +97,7 @@ Candidate SuggestionRanker::describe(const QString& typedLowered, const QString&
     candidate.lowered = word.toLower();
     candidate.dictionaryRank = dictionaryRank;
     candidate.rarity = rarityOf(candidate.lowered);
+    candidate.countRarity = countRarityOf(candidate.lowered);
     candidate.soundsApart = keyDistance(typedKey, soundsLikeKey(candidate.lowered));
     candidate.multiWord = word.contains(u' ') || word.contains(u'-');
     candidate.capitalised = startsWithCapital(word) && !startsWithCapital(typedLowered);
@@ -130,6 +150,8 @@ double SuggestionRanker::scoreBeyondEdits(const Candidate& candidate, const Rank
         return -1000;
     double score = weights.rarity * candidate.rarity;
     score += weights.rarityPastCommon * std::max(0, candidate.rarity - rarityStep(40));
+    // A count level is a tenth of a power of ten.
+    score += weights.countRarity * candidate.countRarity / 10.0;
     if (candidate.dictionaryRank >= 0)
         score += weights.dictionaryRank * std::log2(1.0 + candidate.dictionaryRank);
     else
@@ -182,7 +204,7 @@ std::vector<std::u16string> SuggestionRanker::rank(const std::u16string& typed,
 }
 
 // Found by bench/tune_suggestion_ranker: coordinate descent (steps 0.2, 0.1,
-// 0.05) for the most right words first and in the top 4 on the common
+// 0.05, a quarter of those for the count rarity) for the most right words first and in the top 4 on the common
 // misspellings beside the repository and on codespell's list, both lowered,
 // with the substitution cost fixed at 1. Each round started from the last.
 RankingWeights tunedWeights()
@@ -190,23 +212,25 @@ RankingWeights tunedWeights()
     RankingWeights weights;
     weights.edit.vowelForVowel = 0.800;
     weights.edit.keyboardNeighbour = 0.950;
-    weights.edit.extraLetter = 0.925;
-    weights.edit.missingLetter = 0.375;
+    weights.edit.extraLetter = 0.875;
+    weights.edit.missingLetter = 0.325;
     weights.edit.extraVowel = 0.825;
     weights.edit.missingVowel = 0.475;
-    weights.edit.doubling = 0.425;
+    weights.edit.doubling = 0.475;
     weights.edit.swap = 0.600;
-    weights.edit.punctuation = 1.050;
-    weights.edit.soundAlike = 0.550;
-    weights.edit.apostrophe = 1.000;
+    weights.edit.punctuation = 1.250;
+    weights.edit.soundAlike = 0.750;
+    weights.edit.apostrophe = 1.200;
     weights.rarity = 0.100;
+    weights.countRarity = 0.075;
     weights.rarityPastCommon = 0.000;
-    weights.dictionaryRank = 0.025;
+    weights.dictionaryRank = 0.000;
     weights.notFromDictionary = 0.250;
     weights.soundsApart = 0.100;
     weights.soundsAlike = 0.200;
-    weights.multiWord = 1.300;
-    weights.capitalised = 0.400;
+    weights.unknownWord = 0.000;
+    weights.multiWord = 1.500;
+    weights.capitalised = 0.200;
     weights.firstLetter = 0.225;
     return weights;
 }

@@ -19,6 +19,7 @@ struct RankingWeights
 {
     EditCosts edit;
     double rarity = 0.1; // per step of size level, the unknown words one step past the rarest
+    double countRarity = 0.0; // per power of ten a word's count falls below the commonest word's
     double rarityPastCommon = 0.0; // more per step past level 40, where words stop being everyday ones
     double dictionaryRank = 0.3; // times log2(1 + the dictionary's own rank, from 0)
     double notFromDictionary = 0.5; // a common word the dictionary did not offer
@@ -40,6 +41,7 @@ struct Candidate
     QString lowered;
     int dictionaryRank = -1; // -1 when the dictionary did not offer it
     int rarity = 0; // steps of size level; 0 without frequency data
+    int countRarity = 0; // levels of the word counts; 0 without them
     int soundsApart = 0;
     bool soundsAlike = false;
     bool multiWord = false;
@@ -52,13 +54,16 @@ struct Candidate
 // comes first more often: how far the typed word is from each candidate, how
 // common the candidate is, how alike they sound, and the dictionary's own
 // order. It adds common words one slip away that the dictionary left out.
-// The frequency data is optional; without it the other signs still rank.
+// The size levels tell everyday words from rare ones; the word counts,
+// finer, tell which of two everyday words is the likelier. Both are
+// optional; without them the other signs still rank.
 class SuggestionRanker
 {
 public:
     using Acceptor = std::function<bool(const QString& word)>;
 
-    explicit SuggestionRanker(WordFrequency frequency = {}, const RankingWeights& weights = tunedWeights());
+    explicit SuggestionRanker(WordFrequency frequency = {}, WordFrequency counts = {},
+                              const RankingWeights& weights = tunedWeights());
 
     /// @p dictionaryOrder re-ordered, with the added words that @p accepts.
     /// @p typed is what the dictionary was asked.
@@ -79,13 +84,16 @@ public:
     static double scoreBeyondEdits(const Candidate& candidate, const RankingWeights& weights);
 
     const WordFrequency& frequency() const { return m_frequency; }
+    const WordFrequency& counts() const { return m_counts; }
 
 private:
     Candidate describe(const QString& typedLowered, const QString& typedKey, const QString& word,
                        int dictionaryRank) const;
     int rarityOf(const QString& lowered) const;
+    int countRarityOf(const QString& lowered) const;
 
     WordFrequency m_frequency;
+    WordFrequency m_counts;
     NearWordIndex m_nearWords;
     RankingWeights m_weights;
 };

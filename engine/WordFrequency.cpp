@@ -1,6 +1,8 @@
 #include "engine/WordFrequency.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace lexidot {
@@ -56,6 +58,53 @@ void addLines(WordFrequency& table, const std::string& text, int level)
     }
 }
 
+// The count file of @p language: "de" stands for Germany's German, and "en"
+// for American English, as it does for the SCOWL lists.
+std::string countFileName(const std::string& language)
+{
+    std::string name = language.substr(0, language.find_first_of("-.@"));
+    if (name.size() == 2) {
+        std::string region = name == "en" ? std::string("us") : name;
+        for (char& c : region)
+            c = char(c - 'a' + 'A');
+        name += "_" + region;
+    }
+    return name + ".lm";
+}
+
+struct WordCount
+{
+    std::string_view word;
+    double count;
+};
+
+// The "<count> <word>" lines of the unigram section of @p text, leaving out
+// the markers of sentence ends and unknown words ("<s>", "<unk>").
+std::vector<WordCount> unigramCounts(std::string_view text)
+{
+    std::vector<WordCount> counts;
+    const std::size_t section = text.find("\\1-grams:\n");
+    if (section == std::string_view::npos)
+        return counts;
+    std::size_t start = section + std::string_view("\\1-grams:\n").size();
+    while (start < text.size() && text[start] != '\\') {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        std::uint64_t count = 0;
+        const auto [afterCount, error] = std::from_chars(line.data(), line.data() + line.size(), count);
+        const std::size_t wordStart = std::size_t(afterCount - line.data()) + 1;
+        if (error != std::errc() || count == 0 || wordStart >= line.size() || line[wordStart - 1] != ' ')
+            continue;
+        const std::string_view word = line.substr(wordStart);
+        if (!word.starts_with('<'))
+            counts.push_back({word, double(count)});
+    }
+    return counts;
+}
+
 bool isLowered(std::string_view word)
 {
     return std::none_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
@@ -94,6 +143,22 @@ WordFrequency WordFrequency::loadScowl(const std::string& language, int maxLevel
     table.reserve(lines, bytes);
     for (const auto& [text, level] : lists)
         addLines(table, text, level);
+    return table;
+}
+
+WordFrequency WordFrequency::loadCounts(const std::string& language, const std::string& directory)
+{
+    WordFrequency table;
+    const std::string text = readFile(directory + "/" + countFileName(language));
+    const std::vector<WordCount> counts = unigramCounts(text);
+    if (counts.empty())
+        return table;
+    const double commonest = std::max_element(counts.begin(), counts.end(), [](const WordCount& a, const WordCount& b) {
+                                 return a.count < b.count;
+                             })->count;
+    table.reserve(counts.size(), text.size());
+    for (const auto& [word, count] : counts)
+        table.add(word, 1 + int(std::lround(10 * std::log10(commonest / count))));
     return table;
 }
 
@@ -155,6 +220,7 @@ void WordFrequency::add(std::string_view word, int level)
     m_entries += key;
     ++m_count;
     m_longestWordSize = std::max(m_longestWordSize, key.size());
+    m_rarestLevel = std::max(m_rarestLevel, level);
 }
 
 int WordFrequency::level(std::string_view word) const

@@ -8,10 +8,12 @@
 
 namespace lexidot {
 
-// How common English words are, as the size levels of the SCOWL word lists
-// (10 for the most common words, up to 95 for the rarest). Lookups are by the
-// word's UTF-8 text with ASCII letters lowered, so "Paris" and "paris" share
-// one entry. An empty table knows no word; the ranking then goes without it.
+// How common words are, as a level per word where lower is commoner: the
+// size levels of the SCOWL word lists (10 for the most common English words,
+// up to 95 for the rarest), or how far a word's count in a large collection
+// of text falls below the commonest word's. Lookups are by the word's UTF-8
+// text with ASCII letters lowered, so "Paris" and "paris" share one entry.
+// An empty table knows no word; the ranking then goes without it.
 class WordFrequency
 {
 public:
@@ -23,6 +25,15 @@ public:
     /// be read.
     static WordFrequency loadScowl(const std::string& language, int maxLevel = 70,
                                    const std::string& directory = "/usr/share/dict/scowl");
+
+    /// The word counts for @p language ("en_US", "de_DE"; "de" reads de_DE)
+    /// from the file @p directory/<language>.lm, whose "\1-grams:" section
+    /// has a line "<count> <word>" for each word. A word's level is 1 plus
+    /// tenths of a power of ten below the commonest word: 1 for the
+    /// commonest, 11 for a word a tenth as common, and so on. Empty when
+    /// there is no such file or it has no counts.
+    static WordFrequency loadCounts(const std::string& language,
+                                    const std::string& directory = "/usr/share/onboard/models");
 
     /// Adds @p word at @p level; a word seen twice keeps its commoner level.
     void add(std::string_view word, int level);
@@ -45,6 +56,8 @@ public:
 
     /// The length in bytes of the longest word known.
     std::size_t longestWordSize() const { return m_longestWordSize; }
+    /// No known word has a higher level; unknownLevel for an empty table.
+    int rarestLevel() const { return m_rarestLevel; }
 
 private:
     // Open addressing over one text blob: each entry is its length, its
@@ -58,6 +71,7 @@ private:
     std::vector<std::uint32_t> m_slots;
     std::size_t m_count = 0;
     std::size_t m_longestWordSize = 0;
+    int m_rarestLevel = unknownLevel;
 };
 
 /// @p word with its ASCII letters lowered; other bytes stay.

@@ -418,7 +418,7 @@ void TestAspellEngine::answersAreAspellsOwn()
 
 void TestAspellEngine::engineWithoutRankingDataStillAnswers()
 {
-    AspellEngine engine("en_US", m_home.path().toStdString(), "/nonexistent/ranking/data");
+    AspellEngine engine("en_US", m_home.path().toStdString(), {"/nonexistent/size/levels", "/nonexistent/word/counts"});
     QVERIFY(engine.isCorrect(u"spelling"));
     QVERIFY(!engine.isCorrect(u"speling"));
     QCOMPARE(toStringList(engine.suggestions(u"speling")).value(0), "spelling");

@@ -30,6 +30,7 @@ private slots:
     void frequencyLoadsScowlLists();
     void frequencyWithoutListsIsEmpty_data();
     void frequencyWithoutListsIsEmpty();
+    void frequencyLoadsWordCounts();
 
     void searchFindsCommonWordsOneOrTwoSlipsAway_data();
     void searchFindsCommonWordsOneOrTwoSlipsAway();
@@ -38,6 +39,7 @@ private slots:
     void nearWordsAreWithinSlipsAndStartAlike();
 
     void commonWordBeatsRareOneAtSameDistance();
+    void countsTellEverydayWordsApart();
     void rankerWithoutFrequencyRanksByEdits();
     void addedWordsMustBeAcceptedAndKeepTheirCapital();
     void sameWordGivesSameOrder();
@@ -237,6 +239,32 @@ void TestSuggestionRanker::frequencyWithoutListsIsEmpty()
     QCOMPARE(table.level("the"), WordFrequency::unknownLevel);
 }
 
+void TestSuggestionRanker::frequencyLoadsWordCounts()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("en_US.lm"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\\data\\\nngram 1=7\nngram 2=1\n\n\\1-grams:\n"
+               "1 <unk>\n1000 the\n2000 The\n20 cat\n2 Zebra\nnot a count\n0 never\n7\n"
+               "\n\\2-grams:\n500 the cat\n5 dog\n\\end\\\n");
+    file.close();
+    QVERIFY(QFile::copy(file.fileName(), dir.filePath("de_DE.lm")));
+
+    const WordFrequency counts = WordFrequency::loadCounts("en_US", dir.path().toStdString());
+    QCOMPARE(counts.size(), std::size_t(3));
+    QCOMPARE(counts.level("the"), 1); // "The" and "the" share the commoner count
+    QCOMPARE(counts.level("cat"), 21); // a hundredth as common: two powers of ten, in tenths
+    QCOMPARE(counts.level("zebra"), 31);
+    QCOMPARE(counts.rarestLevel(), 31);
+    for (const char* missing : {"<unk>", "never", "dog", "the cat", "not"})
+        QVERIFY2(counts.level(missing) == WordFrequency::unknownLevel, missing);
+
+    QCOMPARE(WordFrequency::loadCounts("en", dir.path().toStdString()).level("cat"), 21);
+    QCOMPARE(WordFrequency::loadCounts("de", dir.path().toStdString()).level("cat"), 21);
+    QVERIFY(WordFrequency::loadCounts("fr_FR", dir.path().toStdString()).empty());
+    QVERIFY(WordFrequency::loadCounts("en_US", "/nonexistent/models").empty());
+}
+
 void TestSuggestionRanker::searchFindsCommonWordsOneOrTwoSlipsAway_data()
 {
     QTest::addColumn<QString>("typed");
@@ -328,6 +356,18 @@ void TestSuggestionRanker::commonWordBeatsRareOneAtSameDistance()
     QCOMPARE(toStringList(ranker.rank(u"cut", u16List({"cat", "cot"}), acceptsAll)), (QStringList{"cot", "cat"}));
     const SuggestionRanker reversed(tableOf({{"cot", 80}, {"cat", 10}}));
     QCOMPARE(toStringList(reversed.rank(u"cut", u16List({"cot", "cat"}), acceptsAll)), (QStringList{"cat", "cot"}));
+}
+
+void TestSuggestionRanker::countsTellEverydayWordsApart()
+{
+    // Everyday words all by their size level, and as far from "but": the
+    // counts put the commoner first, and a word they lack after both.
+    const WordFrequency levels = tableOf({{"bot", 10}, {"bat", 10}, {"bit", 10}});
+    const auto offered = u16List({"bit", "bot", "bat"});
+    const SuggestionRanker ranker(levels, tableOf({{"bot", 30}, {"bat", 1}}));
+    QCOMPARE(toStringList(ranker.rank(u"but", offered, acceptsAll)), (QStringList{"bat", "bot", "bit"}));
+    const SuggestionRanker withoutCounts(levels);
+    QCOMPARE(toStringList(withoutCounts.rank(u"but", offered, acceptsAll)), (QStringList{"bit", "bot", "bat"}));
 }
 
 void TestSuggestionRanker::rankerWithoutFrequencyRanksByEdits()
