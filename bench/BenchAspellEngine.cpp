@@ -225,12 +225,30 @@ struct Accuracy
     std::vector<double> milliseconds;
 };
 
-// Where the first of @p meant stands among @p suggestions, or -1.
-int rankOf(const std::vector<QString>& suggestions, const QStringList& meant)
+// Whether @p row is a word meant. Our engine's rows keep what stands around
+// the misspelt word ("arent;" gives the row "aren't;"), so a word meant
+// inside the typed text's own leading and trailing marks counts as well.
+bool isRight(const QString& row, const QString& typed, const QStringList& meant)
 {
-    const auto hit = std::find_if(suggestions.begin(), suggestions.end(),
-                                  [&meant](const QString& suggestion) { return meant.contains(suggestion); });
-    return hit == suggestions.end() ? -1 : int(hit - suggestions.begin());
+    if (meant.contains(row))
+        return true;
+    qsizetype lead = 0, trail = 0;
+    while (lead < typed.size() && !typed[lead].isLetter())
+        ++lead;
+    while (trail < typed.size() - lead && !typed[typed.size() - 1 - trail].isLetter())
+        ++trail;
+    if (lead + trail == 0 || row.size() <= lead + trail)
+        return false;
+    return row.startsWith(typed.first(lead)) && row.endsWith(typed.last(trail))
+        && meant.contains(row.sliced(lead, row.size() - lead - trail));
+}
+
+// Where the first of @p meant stands among the rows for @p typed, or -1.
+int rankOf(const std::vector<QString>& rows, const QString& typed, const QStringList& meant)
+{
+    const auto hit = std::find_if(rows.begin(), rows.end(),
+                                  [&](const QString& row) { return isRight(row, typed, meant); });
+    return hit == rows.end() ? -1 : int(hit - rows.begin());
 }
 
 // Counts every line of a misspelling TAB word list; a codespell line only
@@ -254,7 +272,7 @@ Accuracy measureAccuracy(const std::vector<Misspelling>& list, const PlainAspell
             continue;
         }
         accuracy.noSuggestions += suggestions->empty();
-        const int rank = rankOf(*suggestions, line.meant);
+        const int rank = rankOf(*suggestions, word, line.meant);
         accuracy.first += rank == 0;
         accuracy.topFour += rank >= 0 && rank < 4;
         accuracy.topTen += rank >= 0 && rank < 10;

@@ -210,7 +210,7 @@ void report(const std::vector<List>& lists, const RankingWeights& weights, const
 {
     for (const List& list : lists) {
         const Figures tuned = measure(list.tuned, weights), heldOut = measure(list.heldOut, weights);
-        std::printf("%-10s %s: tuned lines first %.1f %% top 4 %.1f %%; held-out lines first %.1f %% top 4 %.1f %%\n",
+        std::printf("%-10s %s: tuned lines first %.2f %% top 4 %.2f %%; held-out lines first %.2f %% top 4 %.2f %%\n",
                     what, qPrintable(list.name), tuned.first, tuned.topFour, heldOut.first, heldOut.topFour);
     }
 }
