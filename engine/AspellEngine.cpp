@@ -49,6 +49,17 @@ std::vector<std::u16string> replacedRows(const QString& text, qsizetype start, q
     return rows;
 }
 
+// @p text with each ';' and '`' between two letters made an apostrophe:
+// ';' is the key beside the apostrophe's, and '`' is taken for it.
+QString withApostrophesForMarks(const QString& text)
+{
+    QString apostrophed = text;
+    for (qsizetype i = 1; i + 1 < text.size(); ++i)
+        if ((text[i] == u';' || text[i] == u'`') && text[i - 1].isLetter() && text[i + 1].isLetter())
+            apostrophed[i] = u'\'';
+    return apostrophed;
+}
+
 // Only the dictionary is loaded to tell: the ranking data is not needed.
 bool dictionaryLoads(const std::string& language)
 {
@@ -135,7 +146,14 @@ std::vector<std::u16string> AspellEngine::suggestions(const std::u16string& text
     if (!word || word->length > maxWordLength)
         return {};
     const QStringList replacements = suggestionsForWord(checked.text.mid(word->start, word->length));
-    return replacedRows(checked.text, word->start, word->length, replacements);
+    std::vector<std::u16string> rows = replacedRows(checked.text, word->start, word->length, replacements);
+    // Aspell ends words at the mark, so it never finds "didn't" for "didn;t".
+    const std::u16string apostrophed = toUtf16(withApostrophesForMarks(checked.text));
+    if (apostrophed != toUtf16(checked.text) && isCorrect(apostrophed)) {
+        std::erase(rows, apostrophed);
+        rows.insert(rows.begin(), apostrophed);
+    }
+    return rows;
 }
 
 std::optional<AspellEngine::Word> AspellEngine::firstMisspelling(const QString& text, Misspelt kind)

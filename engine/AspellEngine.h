@@ -40,6 +40,9 @@ struct RankingDataDirs
 //   A word that is right with capitals ("paris" in a lower-cased text) comes
 //   after every other misspelt word, since its capitals were most likely
 //   lost on the way rather than mistyped.
+// - A ';' or '`' between letters that, made an apostrophe, makes the whole
+//   text right ("didn;t") gives that text as the first row: the ';' key sits
+//   beside the apostrophe's, and Aspell ends words at the mark.
 // - A text with a lone UTF-16 surrogate is not correct and has no suggestions.
 // - With an English dictionary, a word of which a quarter or more of the
 //   letters are neither a to z nor accented ones ("ßþßþ…") is not offered

@@ -32,6 +32,8 @@ private slots:
     void misspellingSuggestsInAspellOrder();
     void firstMisspeltWordIsReplacedInTheText_data();
     void firstMisspeltWordIsReplacedInTheText();
+    void markTypedForApostropheIsMended_data();
+    void markTypedForApostropheIsMended();
     void surroundingBlanksAreTrimmed_data();
     void surroundingBlanksAreTrimmed();
     void textIsCutAtNul();
@@ -199,6 +201,26 @@ void TestAspellEngine::firstMisspeltWordIsReplacedInTheText_data()
                                          << QChar(0xfeff) + u"the cat"_s << "";
     QTest::newRow("leading U+FFFE kept") << QChar(0xfffe) + u"teh cat"_s << QString(QChar(0xfffe)) << " cat"
                                          << QChar(0xfffe) + u"the cat"_s << "";
+}
+
+void TestAspellEngine::markTypedForApostropheIsMended_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("firstRow");
+    QTest::newRow("semicolon") << "didn;t" << "didn't";
+    QTest::newRow("backtick, words after") << "isn`t it" << "isn't it";
+    // Only a mark that makes the whole text right: here "teh" stays wrong.
+    QTest::newRow("text still wrong") << "teh didn;t" << "the didn;t";
+}
+
+void TestAspellEngine::markTypedForApostropheIsMended()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, firstRow);
+    QVERIFY(!m_engine->isCorrect(u16(text)));
+    const QStringList rows = toStringList(m_engine->suggestions(u16(text)));
+    QCOMPARE(rows.value(0), firstRow);
+    QCOMPARE(rows.count(firstRow), 1);
 }
 
 void TestAspellEngine::firstMisspeltWordIsReplacedInTheText()
