@@ -1,5 +1,7 @@
 #include "engine/WordFrequency.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -157,19 +159,26 @@ WordFrequency WordFrequency::loadCounts(const std::string& language, const std::
                                  return a.count < b.count;
                              })->count;
     table.reserve(counts.size(), text.size());
-    for (const auto& [word, count] : counts)
-        table.add(word, 1 + int(std::lround(10 * std::log10(commonest / count))));
+    for (const auto& [word, count] : counts) {
+        const int level = 1 + int(std::lround(10 * std::log10(commonest / count)));
+        // The ranking looks words up lowered whole, and these lists have
+        // capitals beyond ASCII too ("Übersicht", Cyrillic).
+        if (std::all_of(word.begin(), word.end(), [](char c) { return std::uint8_t(c) < 0x80; }))
+            table.add(word, level);
+        else
+            table.add(QString::fromUtf8(word.data(), qsizetype(word.size())).toLower().toStdString(), level);
+    }
     return table;
 }
 
 void WordFrequency::reserve(std::size_t words, std::size_t bytes)
 {
     m_entries.reserve(m_entries.size() + bytes + words * 2);
-    std::size_t slots = 1024;
-    while (slots < (m_count + words) * 2)
-        slots *= 2;
-    if (slots > m_slots.size()) {
-        m_slots.resize(slots / 2); // grow() doubles it and places the entries anew
+    std::size_t slotCount = 1024;
+    while (slotCount < (m_count + words) * 2)
+        slotCount *= 2;
+    if (slotCount > m_slots.size()) {
+        m_slots.resize(slotCount / 2); // grow() doubles it and places the entries anew
         grow();
     }
 }

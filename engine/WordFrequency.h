@@ -30,8 +30,9 @@ public:
     /// from the file @p directory/<language>.lm, whose "\1-grams:" section
     /// has a line "<count> <word>" for each word. A word's level is 1 plus
     /// tenths of a power of ten below the commonest word: 1 for the
-    /// commonest, 11 for a word a tenth as common, and so on. Empty when
-    /// there is no such file or it has no counts.
+    /// commonest, 11 for a word a tenth as common, and so on. Words with
+    /// letters beyond ASCII are stored lowered whole ("über" for "Über").
+    /// Empty when there is no such file or it has no counts.
     static WordFrequency loadCounts(const std::string& language,
                                     const std::string& directory = "/usr/share/onboard/models");
 

@@ -245,16 +245,17 @@ void TestSuggestionRanker::frequencyLoadsWordCounts()
     QFile file(dir.filePath("en_US.lm"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("\\data\\\nngram 1=7\nngram 2=1\n\n\\1-grams:\n"
-               "1 <unk>\n1000 the\n2000 The\n20 cat\n2 Zebra\nnot a count\n0 never\n7\n"
+               "1 <unk>\n1000 the\n2000 The\n20 cat\n2 Zebra\n200 \xc3\x9c" "ber\nnot a count\n0 never\n7\n"
                "\n\\2-grams:\n500 the cat\n5 dog\n\\end\\\n");
     file.close();
     QVERIFY(QFile::copy(file.fileName(), dir.filePath("de_DE.lm")));
 
     const WordFrequency counts = WordFrequency::loadCounts("en_US", dir.path().toStdString());
-    QCOMPARE(counts.size(), std::size_t(3));
+    QCOMPARE(counts.size(), std::size_t(4));
     QCOMPARE(counts.level("the"), 1); // "The" and "the" share the commoner count
     QCOMPARE(counts.level("cat"), 21); // a hundredth as common: two powers of ten, in tenths
     QCOMPARE(counts.level("zebra"), 31);
+    QCOMPARE(counts.level("\xc3\xbc" "ber"), 11); // "Über", lowered beyond ASCII too
     QCOMPARE(counts.rarestLevel(), 31);
     for (const char* missing : {"<unk>", "never", "dog", "the cat", "not"})
         QVERIFY2(counts.level(missing) == WordFrequency::unknownLevel, missing);
