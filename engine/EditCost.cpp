@@ -85,9 +85,9 @@ double letterSlipCost(const QString& text, qsizetype i, double vowel, double con
 }
 
 // Spellings of one English sound, either of which a writer may put for the
-// other (both ways round), and the endings English changes before an -s or
-// -ed ("trys" for "tries", "lifes" for "lives"). These are how English
-// spells sounds and endings, not pairs of misspellings.
+// other (both ways round), the endings English changes before an -s or -ed
+// ("trys" for "tries", "lifes" for "lives"), and German's written-out
+// letters. These are how the languages spell, not pairs of misspellings.
 struct SoundSpellings
 {
     QStringView a, b;
@@ -99,6 +99,8 @@ constexpr SoundSpellings soundSpellings[] = {
     {u"oo", u"ou"},  {u"uf", u"ough"}, {u"o", u"ough"},   {u"aw", u"augh"}, {u"er", u"or"},  {u"er", u"ar"},
     {u"er", u"re"},  {u"n", u"kn"},    {u"r", u"wr"},     {u"w", u"wh"},   {u"x", u"cks"},  {u"ks", u"x"},
     {u"ys", u"ies"}, {u"yed", u"ied"}, {u"fs", u"ves"},   {u"fes", u"ves"},
+    // German letters written out where a keyboard lacks them ("schoen" for "schön").
+    {u"ae", u"ä"},   {u"oe", u"ö"},    {u"ue", u"ü"},     {u"ss", u"ß"},
 };
 
 bool endsAt(const QString& text, qsizetype end, QStringView part)

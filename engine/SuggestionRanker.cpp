@@ -1,6 +1,7 @@
 #include "engine/SuggestionRanker.h"
 
 #include "engine/CandidateSearch.h"
+#include "engine/GermanLetters.h"
 #include "engine/SoundsLike.h"
 #include "engine/Utf16Text.h"
 
@@ -128,12 +129,18 @@ std::vector<Candidate> SuggestionRanker::candidates(const QString& typed, const 
         if (!offered(word))
             found.push_back(describe(typedLowered, typedKey, word, -1));
     };
+    const std::vector<QString> germanSpellings = withGermanLetters(typedLowered);
+    for (const QString& spelling : germanSpellings)
+        add(spelling.toStdString());
     const std::string typedUtf8 = typedLowered.toStdString();
     for (const std::string& key : wordsTwoSlipsAway(typedUtf8, m_frequency, addedWordsMaxLevel))
         add(key);
     if (typedUtf8.size() >= nearWordsMinSize)
         for (const std::string& key : m_nearWords.wordsNear(typedUtf8))
             add(key);
+    for (Candidate& candidate : found)
+        candidate.lettersWrittenOut = std::find(germanSpellings.begin(), germanSpellings.end(), candidate.lowered)
+                                   != germanSpellings.end();
     return found;
 }
 
@@ -148,6 +155,9 @@ double SuggestionRanker::scoreBeyondEdits(const Candidate& candidate, const Rank
     // "Paris": that comes first whatever the other signs say.
     if (candidate.onlyCaseDiffers)
         return -1000;
+    // So was "schoen" most likely typed for "schön", on a keyboard without it.
+    if (candidate.lettersWrittenOut)
+        return -999;
     double score = weights.rarity * candidate.rarity;
     score += weights.rarityPastCommon * std::max(0, candidate.rarity - rarityStep(40));
     // A count level is a tenth of a power of ten.

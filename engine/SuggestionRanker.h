@@ -48,12 +48,14 @@ struct Candidate
     bool capitalised = false;
     bool firstLetterDiffers = false;
     bool onlyCaseDiffers = false; // what was typed, with capitals the window took away
+    bool lettersWrittenOut = false; // what was typed, with "ö" written "oe" and the like
 };
 
 // Orders a dictionary's suggestions for one typed word so that the word meant
 // comes first more often: how far the typed word is from each candidate, how
 // common the candidate is, how alike they sound, and the dictionary's own
-// order. It adds common words one slip away that the dictionary left out.
+// order. It adds common words one slip away that the dictionary left out,
+// and the typed word with German letters for their written-out forms.
 // The size levels tell everyday words from rare ones; the word counts,
 // finer, tell which of two everyday words is the likelier. Both are
 // optional; without them the other signs still rank.

@@ -45,6 +45,8 @@ private slots:
     void fullInputBoxIsAnswered();
     void germanNounsAreCorrectAsTyped_data();
     void germanNounsAreCorrectAsTyped();
+    void germanLettersWrittenOutComeFirst_data();
+    void germanLettersWrittenOutComeFirst();
     void personalWordListAndAnswersOutlastSpellerRenewal();
 
     void intendedWordRanksHigh_data();
@@ -60,6 +62,8 @@ private slots:
     void defaultConnectFallsBackToEnglish();
 
 private:
+    AspellEngine& german();
+
     QTemporaryDir m_home;
     std::unique_ptr<AspellEngine> m_engine;
 };
@@ -485,12 +489,36 @@ void TestAspellEngine::germanNounsAreCorrectAsTyped()
     QFETCH(bool, correct);
     QFETCH(QString, amongFirstRows);
 
-    static AspellEngine german("de_DE", m_home.path().toStdString());
-    QCOMPARE(german.isCorrect(u16(text)), correct);
+    QCOMPARE(german().isCorrect(u16(text)), correct);
     if (correct)
         return;
-    const QStringList firstRows = toStringList(german.suggestions(u16(text))).mid(0, 4);
+    const QStringList firstRows = toStringList(german().suggestions(u16(text))).mid(0, 4);
     QVERIFY2(firstRows.contains(amongFirstRows), qPrintable(firstRows.join(", ")));
+}
+
+void TestAspellEngine::germanLettersWrittenOutComeFirst_data()
+{
+    // Typed on a keyboard without them; Aspell offers none of these words.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("meant");
+    QTest::newRow("oe") << "schoen" << QString::fromUtf16(u"sch\u00f6n");
+    QTest::newRow("ue") << "muede" << QString::fromUtf16(u"m\u00fcde");
+    QTest::newRow("ss, noun") << "strasse" << QString::fromUtf16(u"Stra\u00dfe");
+    QTest::newRow("ue and ss") << "fuesse" << QString::fromUtf16(u"F\u00fc\u00dfe");
+}
+
+void TestAspellEngine::germanLettersWrittenOutComeFirst()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, meant);
+    QVERIFY(!german().isCorrect(u16(typed)));
+    QCOMPARE(toStringList(german().suggestions(u16(typed))).value(0), meant);
+}
+
+AspellEngine& TestAspellEngine::german()
+{
+    static AspellEngine engine("de_DE", m_home.path().toStdString());
+    return engine;
 }
 
 void TestAspellEngine::personalWordListAndAnswersOutlastSpellerRenewal()

@@ -1,5 +1,6 @@
 #include "engine/CandidateSearch.h"
 #include "engine/EditCost.h"
+#include "engine/GermanLetters.h"
 #include "engine/NearWordIndex.h"
 #include "engine/SoundsLike.h"
 #include "engine/SuggestionRanker.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 
 using namespace lexidot;
+using namespace Qt::StringLiterals;
 
 // The ranking's pieces alone, on small tables of our own; no dictionary.
 class TestSuggestionRanker : public QObject
@@ -25,6 +27,9 @@ private slots:
 
     void soundsLikeKeys_data();
     void soundsLikeKeys();
+    void germanLettersForTheirPairs_data();
+    void germanLettersForTheirPairs();
+    void germanLettersForFirstFourPairsOnly();
 
     void frequencyKeepsCommonerLevelAndIgnoresCase();
     void frequencyLoadsScowlLists();
@@ -237,6 +242,30 @@ void TestSuggestionRanker::frequencyWithoutListsIsEmpty()
     const WordFrequency table = WordFrequency::loadScowl(language.toStdString(), 70, directory.toStdString());
     QVERIFY(table.empty());
     QCOMPARE(table.level("the"), WordFrequency::unknownLevel);
+}
+
+void TestSuggestionRanker::germanLettersForTheirPairs_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("spellings");
+    QTest::newRow("none") << "house" << QStringList{};
+    QTest::newRow("one") << "schoen" << QStringList{u"sch\u00f6n"_s};
+    QTest::newRow("two, every mix") << "fuesse" << QStringList{u"f\u00fcsse"_s, u"fue\u00dfe"_s, u"f\u00fc\u00dfe"_s};
+    QTest::newRow("a pair's letters start no other") << "sss" << QStringList{u"\u00dfs"_s};
+}
+
+void TestSuggestionRanker::germanLettersForTheirPairs()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, spellings);
+    const std::vector<QString> found = withGermanLetters(typed);
+    QCOMPARE(QStringList(found.begin(), found.end()), spellings);
+}
+
+void TestSuggestionRanker::germanLettersForFirstFourPairsOnly()
+{
+    // Ten pairs would make a thousand spellings to look up.
+    QCOMPARE(withGermanLetters(QString(20, u'a').replace(u"aa"_s, u"ae"_s)).size(), std::size_t(15));
 }
 
 void TestSuggestionRanker::frequencyLoadsWordCounts()
