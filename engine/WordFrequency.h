@@ -19,11 +19,14 @@ class WordFrequency
 public:
     static constexpr int unknownLevel = 0;
     static constexpr std::array<int, 10> sizeLevels{10, 20, 35, 40, 50, 55, 60, 70, 80, 95};
+    // Level 70 would add a third more words, all uncommon, and a third more
+    // load time, for the same order of suggestions.
+    static constexpr int defaultMaxLevel = 60;
 
     /// The lists for @p language ("en_US", "en_GB", ...) from @p directory,
     /// up to @p maxLevel. Empty when the language has no lists or none can
     /// be read.
-    static WordFrequency loadScowl(const std::string& language, int maxLevel = 70,
+    static WordFrequency loadScowl(const std::string& language, int maxLevel = defaultMaxLevel,
                                    const std::string& directory = "/usr/share/dict/scowl");
 
     /// The word counts for @p language ("en_US", "de_DE"; "de" reads de_DE)
