@@ -143,6 +143,7 @@ const Parameter parameters[] = {
     {"missingVowel", nullptr, &lexidot::EditCosts::missingVowel},
     {"doubling", nullptr, &lexidot::EditCosts::doubling},
     {"swap", nullptr, &lexidot::EditCosts::swap},
+    {"moved", nullptr, &lexidot::EditCosts::moved},
     {"punctuation", nullptr, &lexidot::EditCosts::punctuation},
     {"soundAlike", nullptr, &lexidot::EditCosts::soundAlike},
     {"apostrophe", nullptr, &lexidot::EditCosts::apostrophe},

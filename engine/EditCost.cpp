@@ -103,6 +103,19 @@ constexpr SoundSpellings soundSpellings[] = {
     {u"ae", u"ä"},   {u"oe", u"ö"},    {u"ue", u"ü"},     {u"ss", u"ß"},
 };
 
+// Whether the @p size letters of @p typed ending at @p i are those of @p word
+// ending at @p j with the first of them put last, or the last put first.
+bool isLetterMoved(const QString& typed, qsizetype i, const QString& word, qsizetype j, qsizetype size)
+{
+    const QStringView typedBlock = QStringView(typed).sliced(i - size, size);
+    const QStringView wordBlock = QStringView(word).sliced(j - size, size);
+    if (typedBlock == wordBlock)
+        return false;
+    const bool firstPutLast = typedBlock.first(size - 1) == wordBlock.sliced(1) && typedBlock.back() == wordBlock.front();
+    const bool lastPutFirst = typedBlock.sliced(1) == wordBlock.first(size - 1) && typedBlock.front() == wordBlock.back();
+    return firstPutLast || lastPutFirst;
+}
+
 bool endsAt(const QString& text, qsizetype end, QStringView part)
 {
     return end >= part.size() && QStringView(text).sliced(end - part.size(), part.size()) == part;
@@ -150,6 +163,9 @@ double editCost(const QString& typed, const QString& word, const EditCosts& cost
             if (i > 1 && j > 1 && typed[i - 1] == word[j - 2] && typed[i - 2] == word[j - 1]
                 && typed[i - 1] != typed[i - 2])
                 best = std::min(best, at(i - 2, j - 2) + costs.swap);
+            for (qsizetype size = 3; size <= 4 && size <= std::min(i, j); ++size)
+                if (isLetterMoved(typed, i, word, j, size))
+                    best = std::min(best, at(i - size, j - size) + costs.moved);
             for (const SoundSpellings& sound : sounds)
                 if (endsAt(typed, i, sound.a) && endsAt(word, j, sound.b))
                     best = std::min(best, at(i - sound.a.size(), j - sound.b.size()) + costs.soundAlike);

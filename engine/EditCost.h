@@ -17,6 +17,7 @@ struct EditCosts
     double missingVowel = 1.0; // "definitly" for "definitely"
     double doubling = 0.4; // a letter typed twice, or once where the word doubles it
     double swap = 0.6; // two neighbours typed in the wrong order
+    double moved = 1.2; // a letter typed two or three places early or late: "fomr" for "from"
     double punctuation = 0.3; // a space or hyphen left out or added
     double apostrophe = 0.3; // "dont" for "don't"
     double soundAlike = 0.5; // one spelling of a sound for another: "f" for "ph", "ite" for "ight"
@@ -25,7 +26,8 @@ struct EditCosts
 };
 
 /// The cheapest way to turn @p typed into @p word, with @p costs for each
-/// slip (a weighted Damerau-Levenshtein distance). Both are compared as given:
+/// slip (a weighted Damerau-Levenshtein distance, in which a letter moved
+/// two or three places is one slip as well). Both are compared as given:
 /// lower them first to ignore case.
 double editCost(const QString& typed, const QString& word, const EditCosts& costs);
 

@@ -228,20 +228,21 @@ RankingWeights tunedWeights()
     weights.edit.missingVowel = 0.475;
     weights.edit.doubling = 0.475;
     weights.edit.swap = 0.600;
+    weights.edit.moved = 0.800;
     weights.edit.punctuation = 1.250;
     weights.edit.soundAlike = 0.750;
     weights.edit.apostrophe = 1.200;
     weights.rarity = 0.100;
-    weights.countRarity = 0.075;
+    weights.countRarity = 0.100;
     weights.rarityPastCommon = 0.000;
     weights.dictionaryRank = 0.000;
-    weights.notFromDictionary = 0.250;
+    weights.notFromDictionary = 0.300;
     weights.soundsApart = 0.100;
     weights.soundsAlike = 0.200;
     weights.unknownWord = 0.000;
     weights.multiWord = 1.500;
     weights.capitalised = 0.200;
-    weights.firstLetter = 0.225;
+    weights.firstLetter = 0.175;
     return weights;
 }
 

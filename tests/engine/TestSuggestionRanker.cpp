@@ -97,6 +97,7 @@ void TestSuggestionRanker::slipCostsLessThanPlainEdit_data()
     QTest::addColumn<QString>("slip");
     QTest::addColumn<QString>("plainEdit");
     QTest::newRow("swapped neighbours") << "form" << "from" << "frum";
+    QTest::newRow("letter moved two places") << "bowl" << "blow" << "bocl";
     QTest::newRow("letter doubled") << "untill" << "until" << "untie";
     QTest::newRow("double typed once") << "ocasion" << "occasion" << "ocarion";
     QTest::newRow("spelling of a sound") << "fone" << "phone" << "fine";
@@ -125,13 +126,16 @@ void TestSuggestionRanker::editCostCountsEachEdit_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<double>("cost");
     EditCosts unit; // every slip costs 1
-    unit.vowelForVowel = unit.keyboardNeighbour = unit.doubling = unit.swap = unit.punctuation = 1;
+    unit.vowelForVowel = unit.keyboardNeighbour = unit.doubling = unit.swap = unit.moved = unit.punctuation = 1;
     QTest::newRow("same") << "word" << "word" << 0.0;
     QTest::newRow("both empty") << "" << "" << 0.0;
     QTest::newRow("from empty") << "" << "abc" << 3.0;
     QTest::newRow("to empty") << "abc" << "" << 3.0;
     QTest::newRow("case counts") << "Word" << "word" << 1.0;
     QTest::newRow("swap is one edit") << "hte" << "the" << 1.0;
+    QTest::newRow("letter moved two places is one edit") << "bcade" << "abcde" << 1.0;
+    QTest::newRow("letter moved three places is one edit") << "abcde" << "bcdae" << 1.0;
+    QTest::newRow("letter moved four places is two") << "bcdea" << "abcde" << 2.0;
     QTest::newRow("two substitutions") << "cat" << "dog" << 3.0;
     QTest::newRow("non-ASCII letter") << QString::fromUtf16(u"caf\u00e9") << "cafe" << 1.0;
 }
@@ -142,7 +146,7 @@ void TestSuggestionRanker::editCostCountsEachEdit()
     QFETCH(QString, word);
     QFETCH(double, cost);
     EditCosts unit;
-    unit.vowelForVowel = unit.keyboardNeighbour = unit.doubling = unit.swap = unit.punctuation = 1;
+    unit.vowelForVowel = unit.keyboardNeighbour = unit.doubling = unit.swap = unit.moved = unit.punctuation = 1;
     QCOMPARE(editCost(typed, word, unit), cost);
 }
 
