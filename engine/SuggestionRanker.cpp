@@ -155,7 +155,7 @@ double SuggestionRanker::scoreBeyondEdits(const Candidate& candidate, const Rank
     // "Paris": that comes first whatever the other signs say.
     if (candidate.onlyCaseDiffers)
         return -1000;
-    // So was "schoen" most likely typed for "schön", on a keyboard without it.
+    // Likewise "schoen" was most likely typed for "schön" on a keyboard without it.
     if (candidate.lettersWrittenOut)
         return -999;
     double score = weights.rarity * candidate.rarity;
@@ -214,9 +214,10 @@ std::vector<std::u16string> SuggestionRanker::rank(const std::u16string& typed,
 }
 
 // Found by bench/tune_suggestion_ranker: coordinate descent (steps 0.2, 0.1,
-// 0.05, a quarter of those for the count rarity) for the most right words first and in the top 4 on the common
-// misspellings beside the repository and on codespell's list, both lowered,
-// with the substitution cost fixed at 1. Each round started from the last.
+// 0.05, a quarter of those for the count rarity) for the most right words
+// first and in the top 4 on the common misspellings beside the repository
+// and on codespell's list, both lowered, with the substitution cost fixed
+// at 1. Each round started from the last.
 RankingWeights tunedWeights()
 {
     RankingWeights weights;
