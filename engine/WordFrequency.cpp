@@ -68,7 +68,8 @@ std::string countFileName(const std::string& language)
     if (name.size() == 2) {
         std::string region = name == "en" ? std::string("us") : name;
         for (char& c : region)
-            c = char(c - 'a' + 'A');
+            if (c >= 'a' && c <= 'z')
+                c = char(c - 'a' + 'A');
         name += "_" + region;
     }
     return name + ".lm";
