@@ -148,10 +148,13 @@ std::vector<std::u16string> AspellEngine::suggestions(const std::u16string& text
     const QStringList replacements = suggestionsForWord(checked.text.mid(word->start, word->length));
     std::vector<std::u16string> rows = replacedRows(checked.text, word->start, word->length, replacements);
     // Aspell ends words at the mark, so it never finds "didn't" for "didn;t".
-    const std::u16string apostrophed = toUtf16(withApostrophesForMarks(checked.text));
-    if (apostrophed != toUtf16(checked.text) && isCorrect(apostrophed)) {
-        std::erase(rows, apostrophed);
-        rows.insert(rows.begin(), apostrophed);
+    const QString apostrophed = withApostrophesForMarks(checked.text);
+    if (apostrophed == checked.text)
+        return rows;
+    const std::u16string row = toUtf16(apostrophed);
+    if (isCorrect(row)) {
+        std::erase(rows, row);
+        rows.insert(rows.begin(), row);
     }
     return rows;
 }
