@@ -147,6 +147,7 @@ const Parameter parameters[] = {
     {"punctuation", nullptr, &lexidot::EditCosts::punctuation},
     {"soundAlike", nullptr, &lexidot::EditCosts::soundAlike},
     {"apostrophe", nullptr, &lexidot::EditCosts::apostrophe},
+    {"contraction", nullptr, &lexidot::EditCosts::contraction},
     {"rarity", &RankingWeights::rarity, nullptr},
     {"countRarity", &RankingWeights::countRarity, nullptr, 0.25},
     {"rarityPastCommon", &RankingWeights::rarityPastCommon, nullptr},

@@ -75,8 +75,10 @@ bool repeatsNeighbour(const QString& text, qsizetype i)
 // out, with @p vowel or @p consonant as the plain costs of that slip.
 double letterSlipCost(const QString& text, qsizetype i, double vowel, double consonant, const EditCosts& costs)
 {
-    if (text[i] == u'\'')
-        return costs.apostrophe;
+    if (text[i] == u'\'') {
+        const bool possessive = i + 2 == text.size() && text[i + 1] == u's';
+        return possessive ? costs.apostrophe : costs.contraction;
+    }
     if (isPunctuation(text[i]))
         return costs.punctuation;
     const double plain = isVowel(text[i]) ? vowel : consonant;

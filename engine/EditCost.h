@@ -19,7 +19,8 @@ struct EditCosts
     double swap = 0.6; // two neighbours typed in the wrong order
     double moved = 1.2; // a letter typed two or three places early or late: "fomr" for "from"
     double punctuation = 0.3; // a space or hyphen left out or added
-    double apostrophe = 0.3; // "dont" for "don't"
+    double apostrophe = 0.3; // one before a final "s": "todays" for "today's", "its" for "it's"
+    double contraction = 0.3; // any other apostrophe: "dont" for "don't"
     double soundAlike = 0.5; // one spelling of a sound for another: "f" for "ph", "ite" for "ight"
 
     bool operator==(const EditCosts&) const = default;

@@ -233,6 +233,7 @@ RankingWeights tunedWeights()
     weights.edit.punctuation = 1.250;
     weights.edit.soundAlike = 0.750;
     weights.edit.apostrophe = 1.200;
+    weights.edit.contraction = 1.000;
     weights.rarity = 0.100;
     weights.countRarity = 0.100;
     weights.rarityPastCommon = 0.000;

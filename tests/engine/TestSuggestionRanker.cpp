@@ -24,6 +24,7 @@ private slots:
     void slipCostsLessThanPlainEdit();
     void editCostCountsEachEdit_data();
     void editCostCountsEachEdit();
+    void apostropheCostsByWhatFollows();
 
     void soundsLikeKeys_data();
     void soundsLikeKeys();
@@ -148,6 +149,19 @@ void TestSuggestionRanker::editCostCountsEachEdit()
     EditCosts unit;
     unit.vowelForVowel = unit.keyboardNeighbour = unit.doubling = unit.swap = unit.moved = unit.punctuation = 1;
     QCOMPARE(editCost(typed, word, unit), cost);
+}
+
+void TestSuggestionRanker::apostropheCostsByWhatFollows()
+{
+    EditCosts costs;
+    costs.apostrophe = 0.25;
+    costs.contraction = 0.75;
+    QCOMPARE(editCost("todays", "today's", costs), 0.25);
+    QCOMPARE(editCost("its", "it's", costs), 0.25);
+    QCOMPARE(editCost("today's", "todays", costs), 0.25);
+    QCOMPARE(editCost("dont", "don't", costs), 0.75);
+    QCOMPARE(editCost("youre", "you're", costs), 0.75);
+    QCOMPARE(editCost("os", "o's", costs), 0.25);
 }
 
 void TestSuggestionRanker::soundsLikeKeys_data()
