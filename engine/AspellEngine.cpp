@@ -1,12 +1,14 @@
 #include "engine/AspellEngine.h"
 
 #include "engine/AspellSession.h"
+#include "engine/LookAlikeLetters.h"
 #include "engine/Utf16Text.h"
 #include "engine/WordBounds.h"
 
 #include <aspell.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace lexidot {
@@ -140,13 +142,27 @@ std::vector<std::u16string> AspellEngine::suggestions(const std::u16string& text
     const CheckedText checked = checkedText(text);
     if (checked.kind != CheckedText::Text)
         return {};
+    const QString latin = withLatinLookAlikes(checked.text, [this](char32_t c) { return inAlphabet(c); });
+    if (latin != checked.text) {
+        const std::u16string latinText = toUtf16(latin);
+        if (isCorrect(latinText))
+            return {latinText};
+        return suggestions(latinText);
+    }
     std::optional<Word> word = firstMisspelling(checked.text, Misspelt::SuggestibleBeyondCapitals);
     if (!word)
         word = firstMisspelling(checked.text, Misspelt::Suggestible);
     if (!word || word->length > maxWordLength)
         return {};
-    const QStringList replacements = suggestionsForWord(checked.text.mid(word->start, word->length));
-    std::vector<std::u16string> rows = replacedRows(checked.text, word->start, word->length, replacements);
+    const qsizetype wordEnd = word->start + word->length;
+    const auto [start, end] = compoundAround(checked.text, word->start, wordEnd);
+    const bool inCompound = (start != word->start || end != wordEnd) && end - start <= maxWordLength;
+    const QStringList replacements = inCompound
+        ? suggestionsInCompound(checked.text.mid(start, end - start), word->start - start, word->length)
+        : suggestionsForWord(checked.text.mid(word->start, word->length));
+    std::vector<std::u16string> rows = inCompound
+        ? replacedRows(checked.text, start, end - start, replacements)
+        : replacedRows(checked.text, word->start, word->length, replacements);
     // Aspell ends words at the mark, so it never finds "didn't" for "didn;t".
     const QString apostrophed = withApostrophesForMarks(checked.text);
     if (apostrophed == checked.text)
@@ -224,7 +240,7 @@ bool AspellEngine::inAlphabet(char32_t letter)
     return inside;
 }
 
-QStringList AspellEngine::suggestionsForWord(const QString& word)
+QStringList AspellEngine::dictionaryRows(const QString& word)
 {
     QStringList words;
     const QString asked = withRunsCutToTwo(word);
@@ -239,20 +255,60 @@ QStringList AspellEngine::suggestionsForWord(const QString& word)
     while (const char* row = aspell_string_enumeration_next(elements))
         words.append(fromUtf8(row));
     delete_aspell_string_enumeration(elements);
+    return words;
+}
+
+std::vector<RankedWord> AspellEngine::ranked(const QString& typed, QStringList rows)
+{
     // Aspell's rows past the fortieth are hardly ever the word meant (one
     // spelt by its sound, "fone", can stand near the thirtieth), and a word it
     // finds a hundred rows for ("yyyyyyyy") would cost the ranking far more
     // than the search: only its first rows are ranked, the rest follow.
-    const QStringList beyondRanked = words.mid(rankedAspellRows);
-    words = words.first(std::min<qsizetype>(words.size(), rankedAspellRows));
-    QStringList ranked = m_ranker.rank(word, words, [this](const QString& candidate) {
+    const QStringList beyondRanked = rows.mid(rankedAspellRows);
+    rows = rows.first(std::min<qsizetype>(rows.size(), rankedAspellRows));
+    std::vector<RankedWord> ranked = m_ranker.scoredRank(typed, rows, [this](const QString& candidate) {
         const QByteArray utf8 = candidate.toUtf8();
         return aspell_speller_check(m_session->speller(), utf8.constData(), int(utf8.size())) == 1;
     });
+    const auto isRanked = [&ranked](const QString& row) {
+        return std::any_of(ranked.begin(), ranked.end(), [&row](const RankedWord& r) { return r.word == row; });
+    };
     for (const QString& row : beyondRanked)
-        if (!ranked.contains(row))
-            ranked.append(row);
+        if (!isRanked(row))
+            ranked.push_back({row, std::numeric_limits<double>::infinity()});
     return ranked;
+}
+
+QStringList wordsOf(const std::vector<RankedWord>& ranked)
+{
+    QStringList words;
+    for (const RankedWord& row : ranked)
+        words.append(row.word);
+    return words;
+}
+
+QStringList AspellEngine::suggestionsForWord(const QString& word)
+{
+    return wordsOf(ranked(word, dictionaryRows(word)));
+}
+
+QStringList AspellEngine::suggestionsInCompound(const QString& compound, qsizetype partStart, qsizetype partLength)
+{
+    // The part is ranked alone, as any misspelt word, and its rows take on
+    // what a compound costs; the whole compound's rows are ranked against it.
+    const QString part = compound.mid(partStart, partLength);
+    std::vector<RankedWord> rows = ranked(part, dictionaryRows(part));
+    for (RankedWord& row : rows) {
+        row.word = QString(compound).replace(partStart, partLength, row.word);
+        row.score += m_ranker.multiWordCost();
+    }
+    const std::vector<RankedWord> wholeRows = ranked(compound, dictionaryRows(compound));
+    rows.insert(rows.end(), wholeRows.begin(), wholeRows.end());
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const RankedWord& a, const RankedWord& b) { return a.score < b.score; });
+    QStringList words = wordsOf(rows);
+    words.removeDuplicates();
+    return words;
 }
 
 DictionaryChoice chooseUserDictionary()

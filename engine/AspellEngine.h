@@ -33,13 +33,19 @@ struct RankingDataDirs
 //   digit in it ("5th", "MP3s") is not checked, and a text with no letters
 //   has nothing to misspell.
 // - A letter outside the dictionary's alphabet (Cyrillic with en_US) is
-//   never correct, and a word with one is not offered replacements.
+//   never correct, and a word with one is not offered replacements. Where
+//   such a letter only looks like one of the alphabet ("с" in "сontain", as
+//   text from the web can hide), the text with the look-alikes made Latin
+//   is offered, or its suggestions.
 // - The suggestions are those for the first misspelt word that can be
 //   replaced, each given as the whole text with that word replaced, so that a
 //   row can take the text's place: "teh," gives "the,", "tech," and so on.
 //   A word that is right with capitals ("paris" in a lower-cased text) comes
 //   after every other misspelt word, since its capitals were most likely
 //   lost on the way rather than mistyped.
+// - A misspelt part of a hyphenated compound is replaced within the
+//   compound, and the compound's own suggestions join the rows: "mis-match"
+//   gives "mismatch" and "well-knwn" gives "well-known".
 // - A ';' or '`' between letters that, made an apostrophe, makes the whole
 //   text right ("didn;t") gives that text as the first row: the ';' key sits
 //   beside the apostrophe's, and Aspell ends words at the mark.
@@ -83,10 +89,18 @@ private:
     bool rightWithCapitals(QStringView word);
     bool hasLetterOutsideAlphabet(const QString& text);
     bool inAlphabet(char32_t letter);
-    // Aspell's suggestions for one misspelt word, in Aspell's order: the one
-    // place that asks Aspell for them, whose rows the whole-text check splices
-    // back into the text.
+    // Aspell's suggestions for one word, in Aspell's order: the one place
+    // that asks Aspell for them.
+    QStringList dictionaryRows(const QString& word);
+    // @p rows ordered by the ranking for @p typed, with their scores.
+    std::vector<RankedWord> ranked(const QString& typed, QStringList rows);
+    // The ranked suggestions for one misspelt word, which the whole-text
+    // check splices back into the text.
     QStringList suggestionsForWord(const QString& word);
+    // A misspelt part of a hyphenated compound may hold a slip ("well-knwn")
+    // or be joined by a hyphen the word does not have ("mis-match"): the
+    // compound's rows for both, ranked together against the compound as typed.
+    QStringList suggestionsInCompound(const QString& compound, qsizetype partStart, qsizetype partLength);
 
     std::unique_ptr<AspellSession> m_session;
     // Apart from the session, so that a renewed speller keeps it.

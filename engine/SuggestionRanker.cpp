@@ -175,28 +175,41 @@ double SuggestionRanker::scoreBeyondEdits(const Candidate& candidate, const Rank
     return score;
 }
 
+std::vector<RankedWord> SuggestionRanker::scoredOrder(const QString& typed, const std::vector<Candidate>& candidates,
+                                                      const RankingWeights& weights)
+{
+    const QString typedLowered = typed.toLower();
+    std::vector<RankedWord> ranked;
+    for (const Candidate& candidate : candidates)
+        ranked.push_back({candidate.word, score(typedLowered, candidate, weights)});
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const RankedWord& a, const RankedWord& b) { return a.score < b.score; });
+    return ranked;
+}
+
 std::vector<QString> SuggestionRanker::order(const QString& typed, const std::vector<Candidate>& candidates,
                                              const RankingWeights& weights)
 {
-    const QString typedLowered = typed.toLower();
-    std::vector<double> scores;
-    for (const Candidate& candidate : candidates)
-        scores.push_back(score(typedLowered, candidate, weights));
-    std::vector<std::size_t> indexes(candidates.size());
-    std::iota(indexes.begin(), indexes.end(), 0);
-    std::stable_sort(indexes.begin(), indexes.end(), [&](std::size_t a, std::size_t b) { return scores[a] < scores[b]; });
     std::vector<QString> words;
-    for (const std::size_t index : indexes)
-        words.push_back(candidates[index].word);
+    for (const RankedWord& ranked : scoredOrder(typed, candidates, weights))
+        words.push_back(ranked.word);
     return words;
+}
+
+std::vector<RankedWord> SuggestionRanker::scoredRank(const QString& typed, const QStringList& dictionaryOrder,
+                                                     const Acceptor& accepts) const
+{
+    const std::vector<QString> offered(dictionaryOrder.begin(), dictionaryOrder.end());
+    return scoredOrder(typed, candidates(typed, offered, accepts), m_weights);
 }
 
 QStringList SuggestionRanker::rank(const QString& typed, const QStringList& dictionaryOrder,
                                    const Acceptor& accepts) const
 {
-    const std::vector<QString> offered(dictionaryOrder.begin(), dictionaryOrder.end());
-    const std::vector<QString> ranked = order(typed, candidates(typed, offered, accepts), m_weights);
-    return QStringList(ranked.begin(), ranked.end());
+    QStringList words;
+    for (const RankedWord& ranked : scoredRank(typed, dictionaryOrder, accepts))
+        words.append(ranked.word);
+    return words;
 }
 
 std::vector<std::u16string> SuggestionRanker::rank(const std::u16string& typed,

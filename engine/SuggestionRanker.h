@@ -51,6 +51,12 @@ struct Candidate
     bool lettersWrittenOut = false; // what was typed, with "ö" written "oe" and the like
 };
 
+struct RankedWord
+{
+    QString word;
+    double score; // the lower, the likelier
+};
+
 // Orders a dictionary's suggestions for one typed word so that the word meant
 // comes first more often: how far the typed word is from each candidate, how
 // common the candidate is, how alike they sound, and the dictionary's own
@@ -70,6 +76,9 @@ public:
     /// @p dictionaryOrder re-ordered, with the added words that @p accepts.
     /// @p typed is what the dictionary was asked.
     QStringList rank(const QString& typed, const QStringList& dictionaryOrder, const Acceptor& accepts) const;
+    /// rank() with the score of each word.
+    std::vector<RankedWord> scoredRank(const QString& typed, const QStringList& dictionaryOrder,
+                                       const Acceptor& accepts) const;
     std::vector<std::u16string> rank(const std::u16string& typed, const std::vector<std::u16string>& dictionaryOrder,
                                      const Acceptor& accepts) const;
 
@@ -80,10 +89,16 @@ public:
     /// The candidates' words, best first; ties keep the candidates' order.
     static std::vector<QString> order(const QString& typed, const std::vector<Candidate>& candidates,
                                       const RankingWeights& weights);
+    static std::vector<RankedWord> scoredOrder(const QString& typed, const std::vector<Candidate>& candidates,
+                                               const RankingWeights& weights);
 
     static double score(const QString& typedLowered, const Candidate& candidate, const RankingWeights& weights);
     /// The score less the edit cost, which is the costly part to compute.
     static double scoreBeyondEdits(const Candidate& candidate, const RankingWeights& weights);
+
+    /// What a candidate of several words adds to its score: a word ranked
+    /// alone that is spliced into a hyphenated compound takes it on.
+    double multiWordCost() const { return m_weights.multiWord; }
 
     const WordFrequency& frequency() const { return m_frequency; }
     const WordFrequency& counts() const { return m_counts; }

@@ -53,6 +53,15 @@ std::pair<qsizetype, qsizetype> wordAround(const QString& text, qsizetype start,
     return {start, end};
 }
 
+std::pair<qsizetype, qsizetype> compoundAround(const QString& text, qsizetype start, qsizetype end)
+{
+    while (start > 1 && text[start - 1] == u'-' && isWordPart(characterBefore(text, start - 1)))
+        start = wordAround(text, start - 1, start - 1).first;
+    while (end + 1 < text.size() && text[end] == u'-' && isWordPart(characterAt(text, end + 1)))
+        end = wordAround(text, end + 1, end + 1).second;
+    return {start, end};
+}
+
 bool containsNumber(QStringView text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isNumber(); });

@@ -30,6 +30,11 @@ private:
 /// sees one word ("5th", "Łódź" with en_US).
 std::pair<qsizetype, qsizetype> wordAround(const QString& text, qsizetype start, qsizetype end);
 
+/// The bounds of the hyphenated compound ("mis-match", "well-known") that
+/// the word [start, end) of @p text is part of: the word itself when no
+/// hyphen joins it to another.
+std::pair<qsizetype, qsizetype> compoundAround(const QString& text, qsizetype start, qsizetype end);
+
 /// Whether @p text has a digit or another number character in it.
 bool containsNumber(QStringView text);
 

@@ -34,6 +34,10 @@ private slots:
     void firstMisspeltWordIsReplacedInTheText();
     void markTypedForApostropheIsMended_data();
     void markTypedForApostropheIsMended();
+    void hyphenatedCompoundGivesJoinedAndMendedRows_data();
+    void hyphenatedCompoundGivesJoinedAndMendedRows();
+    void latinLookAlikesAreMadeLatin_data();
+    void latinLookAlikesAreMadeLatin();
     void surroundingBlanksAreTrimmed_data();
     void surroundingBlanksAreTrimmed();
     void textIsCutAtNul();
@@ -227,6 +231,47 @@ void TestAspellEngine::markTypedForApostropheIsMended()
     QCOMPARE(rows.count(firstRow), 1);
 }
 
+void TestAspellEngine::hyphenatedCompoundGivesJoinedAndMendedRows_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("firstRow");
+    QTest::newRow("hyphen the word lacks") << "mis-match" << "mismatch";
+    QTest::newRow("hyphen and a slip") << "de-fualt" << "default";
+    QTest::newRow("slip in the second part") << "well-knwn" << "well-known";
+    QTest::newRow("slip in the first part") << "slef-esteem" << "self-esteem";
+    QTest::newRow("three parts") << "mother-in-lwa" << "mother-in-law";
+    QTest::newRow("among other words") << "a well-knwn fact" << "a well-known fact";
+}
+
+void TestAspellEngine::hyphenatedCompoundGivesJoinedAndMendedRows()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, firstRow);
+    QVERIFY(!m_engine->isCorrect(u16(text)));
+    const QStringList rows = toStringList(m_engine->suggestions(u16(text)));
+    QCOMPARE(rows.value(0), firstRow);
+    QCOMPARE(rows.count(firstRow), 1);
+}
+
+void TestAspellEngine::latinLookAlikesAreMadeLatin_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("firstRows");
+    QTest::newRow("Cyrillic c, right once Latin") << u"\u0441ontain"_s << QStringList{"contain"};
+    QTest::newRow("Cyrillic e, in a sentence") << u"the h\u0435llo cat"_s << QStringList{"the hello cat"};
+    QTest::newRow("Cyrillic e, and a slip") << u"h\u0435lo"_s << QStringList{"hello"};
+    QTest::newRow("Greek capital O") << u"\u039fxford"_s << QStringList{"Oxford"};
+}
+
+void TestAspellEngine::latinLookAlikesAreMadeLatin()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, firstRows);
+    QVERIFY(!m_engine->isCorrect(u16(text)));
+    const QStringList rows = toStringList(m_engine->suggestions(u16(text)));
+    QCOMPARE(rows.mid(0, firstRows.size()), firstRows);
+}
+
 void TestAspellEngine::firstMisspeltWordIsReplacedInTheText()
 {
     QFETCH(QString, text);
@@ -278,6 +323,7 @@ void TestAspellEngine::notCorrectWithoutSuggestions_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("Cyrillic") << QString::fromUtf16(u"\u043f\u0440\u0438\u0432\u0435\u0442");
+    QTest::newRow("Cyrillic letters all like Latin ones") << QString::fromUtf16(u"\u0441\u043e\u0440");
     QTest::newRow("Chinese") << QString::fromUtf16(u"\u6f22\u5b57");
     QTest::newRow("correct word, then Cyrillic") << QString::fromUtf16(u"hello \u043c\u0438\u0440");
     QTest::newRow("word with letters outside the alphabet") << QString::fromUtf16(u"\u0141\u00f3d\u017a");

@@ -1,6 +1,7 @@
 #include "engine/CandidateSearch.h"
 #include "engine/EditCost.h"
 #include "engine/GermanLetters.h"
+#include "engine/LookAlikeLetters.h"
 #include "engine/NearWordIndex.h"
 #include "engine/SoundsLike.h"
 #include "engine/SuggestionRanker.h"
@@ -31,6 +32,8 @@ private slots:
     void germanLettersForTheirPairs_data();
     void germanLettersForTheirPairs();
     void germanLettersForFirstFourPairsOnly();
+    void lookAlikesMadeLatinInLatinWordsOnly_data();
+    void lookAlikesMadeLatinInLatinWordsOnly();
 
     void frequencyKeepsCommonerLevelAndIgnoresCase();
     void frequencyLoadsScowlLists();
@@ -284,6 +287,30 @@ void TestSuggestionRanker::germanLettersForFirstFourPairsOnly()
 {
     // Ten pairs would make a thousand spellings to look up.
     QCOMPARE(withGermanLetters(QString(20, u'a').replace(u"aa"_s, u"ae"_s)).size(), std::size_t(15));
+}
+
+void TestSuggestionRanker::lookAlikesMadeLatinInLatinWordsOnly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("cyrillicInAlphabet");
+    QTest::addColumn<QString>("latin");
+    QTest::newRow("Latin text") << "contain" << false << "contain";
+    QTest::newRow("Cyrillic c") << u"\u0441ontain"_s << false << "contain";
+    QTest::newRow("capitals") << u"\u0421\u041en"_s << false << "COn";
+    QTest::newRow("only the mixed word") << u"\u0441\u043e\u0440 \u0441at"_s << false << u"\u0441\u043e\u0440 cat"_s;
+    QTest::newRow("no look-alike") << u"\u043fat"_s << false << u"\u043fat"_s;
+    QTest::newRow("alphabet has Cyrillic") << u"\u0441ontain"_s << true << u"\u0441ontain"_s;
+}
+
+void TestSuggestionRanker::lookAlikesMadeLatinInLatinWordsOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, cyrillicInAlphabet);
+    QFETCH(QString, latin);
+    const auto inAlphabet = [cyrillicInAlphabet](char32_t c) {
+        return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (cyrillicInAlphabet && c >= 0x400 && c < 0x530);
+    };
+    QCOMPARE(withLatinLookAlikes(text, inAlphabet), latin);
 }
 
 void TestSuggestionRanker::frequencyLoadsWordCounts()
