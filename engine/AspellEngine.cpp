@@ -51,6 +51,14 @@ std::vector<std::u16string> replacedRows(const QString& text, qsizetype start, q
     return rows;
 }
 
+QStringList wordsOf(const std::vector<RankedWord>& ranked)
+{
+    QStringList words;
+    for (const RankedWord& row : ranked)
+        words.append(row.word);
+    return words;
+}
+
 // @p text with each ';' and '`' between two letters made an apostrophe:
 // ';' is the key beside the apostrophe's, and '`' is taken for it.
 QString withApostrophesForMarks(const QString& text)
@@ -277,14 +285,6 @@ std::vector<RankedWord> AspellEngine::ranked(const QString& typed, QStringList r
         if (!isRanked(row))
             ranked.push_back({row, std::numeric_limits<double>::infinity()});
     return ranked;
-}
-
-QStringList wordsOf(const std::vector<RankedWord>& ranked)
-{
-    QStringList words;
-    for (const RankedWord& row : ranked)
-        words.append(row.word);
-    return words;
 }
 
 QStringList AspellEngine::suggestionsForWord(const QString& word)
