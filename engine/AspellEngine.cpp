@@ -41,22 +41,39 @@ CheckedText checkedText(const std::u16string& input)
     return {CheckedText::Text, text.normalized(QString::NormalizationForm_C)};
 }
 
-std::vector<std::u16string> replacedRows(const QString& text, qsizetype start, qsizetype length,
-                                         const QStringList& replacements)
+// @p rows with the word [start, start + length) of @p text replaced by each.
+std::vector<RankedWord> replacedRows(const QString& text, qsizetype start, qsizetype length,
+                                     std::vector<RankedWord> rows)
 {
-    std::vector<std::u16string> rows;
-    rows.reserve(std::size_t(replacements.size()));
-    for (const QString& replacement : replacements)
-        rows.push_back(toUtf16(QString(text).replace(start, length, replacement)));
+    for (RankedWord& row : rows)
+        row.word = QString(text).replace(start, length, row.word);
     return rows;
 }
 
-QStringList wordsOf(const std::vector<RankedWord>& ranked)
+void sortByScore(std::vector<RankedWord>& rows)
 {
-    QStringList words;
-    for (const RankedWord& row : ranked)
-        words.append(row.word);
-    return words;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const RankedWord& a, const RankedWord& b) { return a.score < b.score; });
+}
+
+// Whether [span.start, span.start + span.length) of @p apostrophed holds a
+// mark of @p text that it made an apostrophe.
+template <typename Span>
+bool holdsMendedMark(const QString& text, const QString& apostrophed, const Span& span)
+{
+    return QStringView(text).sliced(span.start, span.length) != QStringView(apostrophed).sliced(span.start, span.length);
+}
+
+// The words of @p rows, each once, in UTF-16.
+std::vector<std::u16string> distinctTexts(const std::vector<RankedWord>& rows)
+{
+    std::vector<std::u16string> texts;
+    for (const RankedWord& row : rows) {
+        std::u16string text = toUtf16(row.word);
+        if (std::find(texts.begin(), texts.end(), text) == texts.end())
+            texts.push_back(std::move(text));
+    }
+    return texts;
 }
 
 // @p text with each ';' and '`' between two letters made an apostrophe:
@@ -157,30 +174,49 @@ std::vector<std::u16string> AspellEngine::suggestions(const std::u16string& text
             return {latinText};
         return suggestions(latinText);
     }
-    std::optional<Word> word = firstMisspelling(checked.text, Misspelt::SuggestibleBeyondCapitals);
-    if (!word)
-        word = firstMisspelling(checked.text, Misspelt::Suggestible);
-    if (!word || word->length > maxWordLength)
-        return {};
-    const qsizetype wordEnd = word->start + word->length;
-    const auto [start, end] = compoundAround(checked.text, word->start, wordEnd);
-    const bool inCompound = (start != word->start || end != wordEnd) && end - start <= maxWordLength;
-    const QStringList replacements = inCompound
-        ? suggestionsInCompound(checked.text.mid(start, end - start), word->start - start, word->length)
-        : suggestionsForWord(checked.text.mid(word->start, word->length));
-    std::vector<std::u16string> rows = inCompound
-        ? replacedRows(checked.text, start, end - start, replacements)
-        : replacedRows(checked.text, word->start, word->length, replacements);
+    const std::optional<Replaced> replaced = replacedPart(checked.text);
+    std::vector<RankedWord> rows = replaced ? scoredRows(checked.text, *replaced) : std::vector<RankedWord>{};
     // Aspell ends words at the mark, so it never finds "didn't" for "didn;t".
+    // The mended text comes first when it is right. Otherwise, when its
+    // misspelt word holds a mended mark, its rows are weighed with those of
+    // the text as typed ("dosen;t" gives "doesn't").
     const QString apostrophed = withApostrophesForMarks(checked.text);
     if (apostrophed == checked.text)
-        return rows;
-    const std::u16string row = toUtf16(apostrophed);
-    if (isCorrect(row)) {
-        std::erase(rows, row);
-        rows.insert(rows.begin(), row);
+        return distinctTexts(rows);
+    if (isCorrect(toUtf16(apostrophed))) {
+        rows.insert(rows.begin(), {apostrophed, -std::numeric_limits<double>::infinity()});
+    } else if (const std::optional<Replaced> mended = replacedPart(apostrophed);
+               mended && holdsMendedMark(checked.text, apostrophed, mended->whole)) {
+        const std::vector<RankedWord> mendedRows = scoredRows(apostrophed, *mended);
+        rows.insert(rows.end(), mendedRows.begin(), mendedRows.end());
+        sortByScore(rows);
     }
-    return rows;
+    return distinctTexts(rows);
+}
+
+std::optional<AspellEngine::Replaced> AspellEngine::replacedPart(const QString& text)
+{
+    std::optional<Word> word = firstMisspelling(text, Misspelt::SuggestibleBeyondCapitals);
+    if (!word)
+        word = firstMisspelling(text, Misspelt::Suggestible);
+    if (!word || word->length > maxWordLength)
+        return std::nullopt;
+    const qsizetype wordEnd = word->start + word->length;
+    const auto [start, end] = compoundAround(text, word->start, wordEnd);
+    if (end - start > maxWordLength)
+        return Replaced{*word, *word};
+    return Replaced{*word, {start, end - start}};
+}
+
+std::vector<RankedWord> AspellEngine::scoredRows(const QString& text, const Replaced& replaced)
+{
+    const auto [word, whole] = replaced;
+    const QString misspelt = text.mid(word.start, word.length);
+    if (whole.start == word.start && whole.length == word.length)
+        return replacedRows(text, word.start, word.length, ranked(misspelt, dictionaryRows(misspelt)));
+    const QString compound = text.mid(whole.start, whole.length);
+    return replacedRows(text, whole.start, whole.length,
+                        rankedInCompound(compound, word.start - whole.start, word.length));
 }
 
 std::optional<AspellEngine::Word> AspellEngine::firstMisspelling(const QString& text, Misspelt kind)
@@ -287,28 +323,19 @@ std::vector<RankedWord> AspellEngine::ranked(const QString& typed, QStringList r
     return ranked;
 }
 
-QStringList AspellEngine::suggestionsForWord(const QString& word)
-{
-    return wordsOf(ranked(word, dictionaryRows(word)));
-}
-
-QStringList AspellEngine::suggestionsInCompound(const QString& compound, qsizetype partStart, qsizetype partLength)
+std::vector<RankedWord> AspellEngine::rankedInCompound(const QString& compound, qsizetype partStart,
+                                                      qsizetype partLength)
 {
     // The part is ranked alone, as any misspelt word, and its rows take on
     // what a compound costs; the whole compound's rows are ranked against it.
     const QString part = compound.mid(partStart, partLength);
-    std::vector<RankedWord> rows = ranked(part, dictionaryRows(part));
-    for (RankedWord& row : rows) {
-        row.word = QString(compound).replace(partStart, partLength, row.word);
+    std::vector<RankedWord> rows = replacedRows(compound, partStart, partLength, ranked(part, dictionaryRows(part)));
+    for (RankedWord& row : rows)
         row.score += m_ranker.multiWordCost();
-    }
     const std::vector<RankedWord> wholeRows = ranked(compound, dictionaryRows(compound));
     rows.insert(rows.end(), wholeRows.begin(), wholeRows.end());
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const RankedWord& a, const RankedWord& b) { return a.score < b.score; });
-    QStringList words = wordsOf(rows);
-    words.removeDuplicates();
-    return words;
+    sortByScore(rows);
+    return rows;
 }
 
 DictionaryChoice chooseUserDictionary()

@@ -48,7 +48,9 @@ struct RankingDataDirs
 //   gives "mismatch" and "well-knwn" gives "well-known".
 // - A ';' or '`' between letters that, made an apostrophe, makes the whole
 //   text right ("didn;t") gives that text as the first row: the ';' key sits
-//   beside the apostrophe's, and Aspell ends words at the mark.
+//   beside the apostrophe's, and Aspell ends words at the mark. When the
+//   mended word is still wrong ("dosen;t"), its rows are weighed with the
+//   others ("doesn't" comes first).
 // - A text with a lone UTF-16 surrogate is not correct and has no suggestions.
 // - With an English dictionary, a word of which a quarter or more of the
 //   letters are neither a to z nor accented ones ("ßþßþ…") is not offered
@@ -94,13 +96,20 @@ private:
     QStringList dictionaryRows(const QString& word);
     // @p rows ordered by the ranking for @p typed, with their scores.
     std::vector<RankedWord> ranked(const QString& typed, QStringList rows);
-    // The ranked suggestions for one misspelt word, which the whole-text
-    // check splices back into the text.
-    QStringList suggestionsForWord(const QString& word);
+    // The first misspelt word that can be replaced, and what its rows
+    // replace: the word, or the hyphenated compound it is part of.
+    struct Replaced
+    {
+        Word word;
+        Word whole;
+    };
+    std::optional<Replaced> replacedPart(const QString& text);
+    // The whole text with what @p replaced names replaced by each ranked row.
+    std::vector<RankedWord> scoredRows(const QString& text, const Replaced& replaced);
     // A misspelt part of a hyphenated compound may hold a slip ("well-knwn")
     // or be joined by a hyphen the word does not have ("mis-match"): the
     // compound's rows for both, ranked together against the compound as typed.
-    QStringList suggestionsInCompound(const QString& compound, qsizetype partStart, qsizetype partLength);
+    std::vector<RankedWord> rankedInCompound(const QString& compound, qsizetype partStart, qsizetype partLength);
 
     std::unique_ptr<AspellSession> m_session;
     // Apart from the session, so that a renewed speller keeps it.

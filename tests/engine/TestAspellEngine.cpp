@@ -217,8 +217,10 @@ void TestAspellEngine::markTypedForApostropheIsMended_data()
     QTest::addColumn<QString>("firstRow");
     QTest::newRow("semicolon") << "didn;t" << "didn't";
     QTest::newRow("backtick, words after") << "isn`t it" << "isn't it";
-    // Only a mark that makes the whole text right: here "teh" stays wrong.
-    QTest::newRow("text still wrong") << "teh didn;t" << "the didn;t";
+    QTest::newRow("word still wrong") << "dosen;t" << "doesn't";
+    QTest::newRow("backtick, word still wrong") << "coulden`t" << "couldn't";
+    // Only the misspelt word's own mark: here "teh" is the misspelt word.
+    QTest::newRow("another word wrong") << "teh didn;t" << "the didn;t";
 }
 
 void TestAspellEngine::markTypedForApostropheIsMended()
