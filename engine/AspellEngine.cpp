@@ -56,12 +56,11 @@ void sortByScore(std::vector<RankedWord>& rows)
                      [](const RankedWord& a, const RankedWord& b) { return a.score < b.score; });
 }
 
-// Whether [span.start, span.start + span.length) of @p apostrophed holds a
-// mark of @p text that it made an apostrophe.
-template <typename Span>
-bool holdsMendedMark(const QString& text, const QString& apostrophed, const Span& span)
+// Whether @p length characters from @p start of @p apostrophed hold a mark
+// of @p text that it made an apostrophe.
+bool holdsMendedMark(const QString& text, const QString& apostrophed, qsizetype start, qsizetype length)
 {
-    return QStringView(text).sliced(span.start, span.length) != QStringView(apostrophed).sliced(span.start, span.length);
+    return QStringView(text).sliced(start, length) != QStringView(apostrophed).sliced(start, length);
 }
 
 // The words of @p rows, each once, in UTF-16.
@@ -186,7 +185,7 @@ std::vector<std::u16string> AspellEngine::suggestions(const std::u16string& text
     if (isCorrect(toUtf16(apostrophed))) {
         rows.insert(rows.begin(), {apostrophed, -std::numeric_limits<double>::infinity()});
     } else if (const std::optional<Replaced> mended = replacedPart(apostrophed);
-               mended && holdsMendedMark(checked.text, apostrophed, mended->whole)) {
+               mended && holdsMendedMark(checked.text, apostrophed, mended->whole.start, mended->whole.length)) {
         const std::vector<RankedWord> mendedRows = scoredRows(apostrophed, *mended);
         rows.insert(rows.end(), mendedRows.begin(), mendedRows.end());
         sortByScore(rows);
