@@ -5,6 +5,8 @@
 #include "engine/Utf16Text.h"
 #include "engine/WordBounds.h"
 
+#include <QSet>
+
 #include <aspell.h>
 
 #include <algorithm>
@@ -63,14 +65,34 @@ bool holdsMendedMark(const QString& text, const QString& apostrophed, qsizetype 
     return QStringView(text).sliced(start, length) != QStringView(apostrophed).sliced(start, length);
 }
 
+// @p text with the word [start, start + length) replaced by each of the
+// words of @p rows, each once, in UTF-16. The text can be the input box's
+// 32,767 characters, so each is made from the word alone and only its
+// UTF-16 form is kept.
+std::vector<std::u16string> splicedTexts(const QString& text, qsizetype start, qsizetype length,
+                                         const std::vector<RankedWord>& rows)
+{
+    std::vector<std::u16string> texts;
+    QSet<QString> seen;
+    for (const RankedWord& row : rows) {
+        if (seen.contains(row.word))
+            continue;
+        seen.insert(row.word);
+        texts.push_back(toUtf16(QString(text).replace(start, length, row.word)));
+    }
+    return texts;
+}
+
 // The words of @p rows, each once, in UTF-16.
 std::vector<std::u16string> distinctTexts(const std::vector<RankedWord>& rows)
 {
     std::vector<std::u16string> texts;
+    QSet<QString> seen;
     for (const RankedWord& row : rows) {
-        std::u16string text = toUtf16(row.word);
-        if (std::find(texts.begin(), texts.end(), text) == texts.end())
-            texts.push_back(std::move(text));
+        if (seen.contains(row.word))
+            continue;
+        seen.insert(row.word);
+        texts.push_back(toUtf16(row.word));
     }
     return texts;
 }
@@ -174,23 +196,28 @@ std::vector<std::u16string> AspellEngine::suggestions(const std::u16string& text
         return suggestions(latinText);
     }
     const std::optional<Replaced> replaced = replacedPart(checked.text);
-    std::vector<RankedWord> rows = replaced ? scoredRows(checked.text, *replaced) : std::vector<RankedWord>{};
+    const std::vector<RankedWord> rows = replaced ? scoredRows(checked.text, *replaced) : std::vector<RankedWord>{};
+    const QString apostrophed = withApostrophesForMarks(checked.text);
+    if (apostrophed == checked.text)
+        return replaced ? splicedTexts(checked.text, replaced->whole.start, replaced->whole.length, rows)
+                        : std::vector<std::u16string>{};
     // Aspell ends words at the mark, so it never finds "didn't" for "didn;t".
     // The mended text comes first when it is right. Otherwise, when its
     // misspelt word holds a mended mark, its rows are weighed with those of
     // the text as typed ("dosen;t" gives "doesn't").
-    const QString apostrophed = withApostrophesForMarks(checked.text);
-    if (apostrophed == checked.text)
-        return distinctTexts(rows);
+    std::vector<RankedWord> texts =
+        replaced ? replacedRows(checked.text, replaced->whole.start, replaced->whole.length, rows)
+                 : std::vector<RankedWord>{};
     if (isCorrect(toUtf16(apostrophed))) {
-        rows.insert(rows.begin(), {apostrophed, -std::numeric_limits<double>::infinity()});
+        texts.insert(texts.begin(), {apostrophed, -std::numeric_limits<double>::infinity()});
     } else if (const std::optional<Replaced> mended = replacedPart(apostrophed);
                mended && holdsMendedMark(checked.text, apostrophed, mended->whole.start, mended->whole.length)) {
-        const std::vector<RankedWord> mendedRows = scoredRows(apostrophed, *mended);
-        rows.insert(rows.end(), mendedRows.begin(), mendedRows.end());
-        sortByScore(rows);
+        const std::vector<RankedWord> mendedTexts = replacedRows(
+            apostrophed, mended->whole.start, mended->whole.length, scoredRows(apostrophed, *mended));
+        texts.insert(texts.end(), mendedTexts.begin(), mendedTexts.end());
+        sortByScore(texts);
     }
-    return distinctTexts(rows);
+    return distinctTexts(texts);
 }
 
 std::optional<AspellEngine::Replaced> AspellEngine::replacedPart(const QString& text)
@@ -212,10 +239,8 @@ std::vector<RankedWord> AspellEngine::scoredRows(const QString& text, const Repl
     const auto [word, whole] = replaced;
     const QString misspelt = text.mid(word.start, word.length);
     if (whole.start == word.start && whole.length == word.length)
-        return replacedRows(text, word.start, word.length, ranked(misspelt, dictionaryRows(misspelt)));
-    const QString compound = text.mid(whole.start, whole.length);
-    return replacedRows(text, whole.start, whole.length,
-                        rankedInCompound(compound, word.start - whole.start, word.length));
+        return ranked(misspelt, dictionaryRows(misspelt));
+    return rankedInCompound(text.mid(whole.start, whole.length), word.start - whole.start, word.length);
 }
 
 std::optional<AspellEngine::Word> AspellEngine::firstMisspelling(const QString& text, Misspelt kind)

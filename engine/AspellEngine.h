@@ -104,7 +104,7 @@ private:
         Word whole;
     };
     std::optional<Replaced> replacedPart(const QString& text);
-    // The whole text with what @p replaced names replaced by each ranked row.
+    // The ranked rows that replace the whole of what @p replaced names.
     std::vector<RankedWord> scoredRows(const QString& text, const Replaced& replaced);
     // A misspelt part of a hyphenated compound may hold a slip ("well-knwn")
     // or be joined by a hyphen the word does not have ("mis-match"): the

@@ -30,6 +30,8 @@ constexpr LookAlike lookAlikes[] = {
 // The Latin twin of @p c, or a null character.
 QChar latinTwin(QChar c)
 {
+    if (c.unicode() < u'\u0391') // below Greek: most text, looked at letter by letter
+        return QChar();
     const auto found = std::find_if(std::begin(lookAlikes), std::end(lookAlikes),
                                     [c](const LookAlike& l) { return l.letter == c.unicode(); });
     return found == std::end(lookAlikes) ? QChar() : QChar(found->latin);
