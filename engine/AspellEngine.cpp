@@ -52,12 +52,6 @@ std::vector<RankedWord> replacedRows(const QString& text, qsizetype start, qsize
     return rows;
 }
 
-void sortByScore(std::vector<RankedWord>& rows)
-{
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const RankedWord& a, const RankedWord& b) { return a.score < b.score; });
-}
-
 // Whether @p length characters from @p start of @p apostrophed hold a mark
 // of @p text that it made an apostrophe.
 bool holdsMendedMark(const QString& text, const QString& apostrophed, qsizetype start, qsizetype length)
@@ -65,12 +59,12 @@ bool holdsMendedMark(const QString& text, const QString& apostrophed, qsizetype 
     return QStringView(text).sliced(start, length) != QStringView(apostrophed).sliced(start, length);
 }
 
-// @p text with the word [start, start + length) replaced by each of the
-// words of @p rows, each once, in UTF-16. The text can be the input box's
-// 32,767 characters, so each is made from the word alone and only its
-// UTF-16 form is kept.
-std::vector<std::u16string> splicedTexts(const QString& text, qsizetype start, qsizetype length,
-                                         const std::vector<RankedWord>& rows)
+// textOf(word) for each distinct word of @p rows, in UTF-16. A text can be
+// the input box's 32,767 characters: it is made from its word only when
+// needed, only its UTF-16 form is kept, and the words are told apart by
+// hash, not the texts.
+template <typename TextOf>
+std::vector<std::u16string> distinctTexts(const std::vector<RankedWord>& rows, TextOf textOf)
 {
     std::vector<std::u16string> texts;
     QSet<QString> seen;
@@ -78,21 +72,7 @@ std::vector<std::u16string> splicedTexts(const QString& text, qsizetype start, q
         if (seen.contains(row.word))
             continue;
         seen.insert(row.word);
-        texts.push_back(toUtf16(QString(text).replace(start, length, row.word)));
-    }
-    return texts;
-}
-
-// The words of @p rows, each once, in UTF-16.
-std::vector<std::u16string> distinctTexts(const std::vector<RankedWord>& rows)
-{
-    std::vector<std::u16string> texts;
-    QSet<QString> seen;
-    for (const RankedWord& row : rows) {
-        if (seen.contains(row.word))
-            continue;
-        seen.insert(row.word);
-        texts.push_back(toUtf16(row.word));
+        texts.push_back(toUtf16(textOf(row.word)));
     }
     return texts;
 }
@@ -199,8 +179,9 @@ std::vector<std::u16string> AspellEngine::suggestions(const std::u16string& text
     const std::vector<RankedWord> rows = replaced ? scoredRows(checked.text, *replaced) : std::vector<RankedWord>{};
     const QString apostrophed = withApostrophesForMarks(checked.text);
     if (apostrophed == checked.text)
-        return replaced ? splicedTexts(checked.text, replaced->whole.start, replaced->whole.length, rows)
-                        : std::vector<std::u16string>{};
+        return distinctTexts(rows, [&](const QString& word) {
+            return QString(checked.text).replace(replaced->whole.start, replaced->whole.length, word);
+        });
     // Aspell ends words at the mark, so it never finds "didn't" for "didn;t".
     // The mended text comes first when it is right. Otherwise, when its
     // misspelt word holds a mended mark, its rows are weighed with those of
@@ -217,7 +198,7 @@ std::vector<std::u16string> AspellEngine::suggestions(const std::u16string& text
         texts.insert(texts.end(), mendedTexts.begin(), mendedTexts.end());
         sortByScore(texts);
     }
-    return distinctTexts(texts);
+    return distinctTexts(texts, [](const QString& text) { return text; });
 }
 
 std::optional<AspellEngine::Replaced> AspellEngine::replacedPart(const QString& text)

@@ -175,6 +175,12 @@ double SuggestionRanker::scoreBeyondEdits(const Candidate& candidate, const Rank
     return score;
 }
 
+void sortByScore(std::vector<RankedWord>& words)
+{
+    std::stable_sort(words.begin(), words.end(),
+                     [](const RankedWord& a, const RankedWord& b) { return a.score < b.score; });
+}
+
 std::vector<RankedWord> SuggestionRanker::scoredOrder(const QString& typed, const std::vector<Candidate>& candidates,
                                                       const RankingWeights& weights)
 {
@@ -182,8 +188,7 @@ std::vector<RankedWord> SuggestionRanker::scoredOrder(const QString& typed, cons
     std::vector<RankedWord> ranked;
     for (const Candidate& candidate : candidates)
         ranked.push_back({candidate.word, score(typedLowered, candidate, weights)});
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const RankedWord& a, const RankedWord& b) { return a.score < b.score; });
+    sortByScore(ranked);
     return ranked;
 }
 

@@ -57,6 +57,9 @@ struct RankedWord
     double score; // the lower, the likelier
 };
 
+/// Puts the likeliest first; words of equal score keep their order.
+void sortByScore(std::vector<RankedWord>& words);
+
 // Orders a dictionary's suggestions for one typed word so that the word meant
 // comes first more often: how far the typed word is from each candidate, how
 // common the candidate is, how alike they sound, and the dictionary's own
