@@ -32,10 +32,8 @@ private slots:
     void misspellingSuggestsInAspellOrder();
     void firstMisspeltWordIsReplacedInTheText_data();
     void firstMisspeltWordIsReplacedInTheText();
-    void markTypedForApostropheIsMended_data();
-    void markTypedForApostropheIsMended();
-    void hyphenatedCompoundGivesJoinedAndMendedRows_data();
-    void hyphenatedCompoundGivesJoinedAndMendedRows();
+    void markOrHyphenReadAsMeantComesFirst_data();
+    void markOrHyphenReadAsMeantComesFirst();
     void latinLookAlikesAreMadeLatin_data();
     void latinLookAlikesAreMadeLatin();
     void surroundingBlanksAreTrimmed_data();
@@ -211,32 +209,18 @@ void TestAspellEngine::firstMisspeltWordIsReplacedInTheText_data()
                                          << QChar(0xfffe) + u"the cat"_s << "";
 }
 
-void TestAspellEngine::markTypedForApostropheIsMended_data()
+void TestAspellEngine::markOrHyphenReadAsMeantComesFirst_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("firstRow");
+    // A ';' or '`' typed for an apostrophe.
     QTest::newRow("semicolon") << "didn;t" << "didn't";
     QTest::newRow("backtick, words after") << "isn`t it" << "isn't it";
     QTest::newRow("word still wrong") << "dosen;t" << "doesn't";
     QTest::newRow("backtick, word still wrong") << "coulden`t" << "couldn't";
     // Only the misspelt word's own mark: here "teh" is the misspelt word.
     QTest::newRow("another word wrong") << "teh didn;t" << "the didn;t";
-}
-
-void TestAspellEngine::markTypedForApostropheIsMended()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, firstRow);
-    QVERIFY(!m_engine->isCorrect(u16(text)));
-    const QStringList rows = toStringList(m_engine->suggestions(u16(text)));
-    QCOMPARE(rows.value(0), firstRow);
-    QCOMPARE(rows.count(firstRow), 1);
-}
-
-void TestAspellEngine::hyphenatedCompoundGivesJoinedAndMendedRows_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("firstRow");
+    // A hyphenated compound, weighed whole and by its misspelt part.
     QTest::newRow("hyphen the word lacks") << "mis-match" << "mismatch";
     QTest::newRow("hyphen and a slip") << "de-fualt" << "default";
     QTest::newRow("slip in the second part") << "well-knwn" << "well-known";
@@ -245,7 +229,7 @@ void TestAspellEngine::hyphenatedCompoundGivesJoinedAndMendedRows_data()
     QTest::newRow("among other words") << "a well-knwn fact" << "a well-known fact";
 }
 
-void TestAspellEngine::hyphenatedCompoundGivesJoinedAndMendedRows()
+void TestAspellEngine::markOrHyphenReadAsMeantComesFirst()
 {
     QFETCH(QString, text);
     QFETCH(QString, firstRow);
