@@ -148,6 +148,7 @@ const Parameter parameters[] = {
     {"soundAlike", nullptr, &lexidot::EditCosts::soundAlike},
     {"apostrophe", nullptr, &lexidot::EditCosts::apostrophe},
     {"contraction", nullptr, &lexidot::EditCosts::contraction},
+    {"letterRarity", nullptr, &lexidot::EditCosts::letterRarity},
     {"rarity", &RankingWeights::rarity, nullptr},
     {"countRarity", &RankingWeights::countRarity, nullptr, 0.25},
     {"rarityPastCommon", &RankingWeights::rarityPastCommon, nullptr},

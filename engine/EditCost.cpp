@@ -1,5 +1,7 @@
 #include "engine/EditCost.h"
 
+#include "engine/LetterSlips.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -72,8 +74,10 @@ bool repeatsNeighbour(const QString& text, qsizetype i)
 }
 
 // The cost of the letter of @p text at @p i being one too many or one left
-// out, with @p vowel or @p consonant as the plain costs of that slip.
-double letterSlipCost(const QString& text, qsizetype i, double vowel, double consonant, const EditCosts& costs)
+// out, with @p vowel or @p consonant as the plain costs of that slip and
+// @p rarity how rarely that letter slips so.
+double letterSlipCost(const QString& text, qsizetype i, double vowel, double consonant, double (*rarity)(QChar),
+                      const EditCosts& costs)
 {
     if (text[i] == u'\'') {
         const bool possessive = i + 2 == text.size() && text[i + 1] == u's';
@@ -81,7 +85,9 @@ double letterSlipCost(const QString& text, qsizetype i, double vowel, double con
     }
     if (isPunctuation(text[i]))
         return costs.punctuation;
-    const double plain = isVowel(text[i]) ? vowel : consonant;
+    // Kept above nothing, so that no slip is free.
+    const double plain =
+        std::max(0.05, (isVowel(text[i]) ? vowel : consonant) + costs.letterRarity * rarity(text[i]));
     // Doubling is one way of adding or leaving out a letter, so never dearer than that.
     return repeatsNeighbour(text, i) ? std::min(costs.doubling, plain) : plain;
 }
@@ -146,9 +152,11 @@ double editCost(const QString& typed, const QString& word, const EditCosts& cost
     // on the cell: worked out once per letter, not once per cell.
     std::vector<double> extra(std::size_t(typed.size())), missing(std::size_t(word.size()));
     for (qsizetype i = 0; i < typed.size(); ++i)
-        extra[std::size_t(i)] = letterSlipCost(typed, i, costs.extraVowel, costs.extraLetter, costs);
+        extra[std::size_t(i)] =
+            letterSlipCost(typed, i, costs.extraVowel, costs.extraLetter, extraLetterRarity, costs);
     for (qsizetype j = 0; j < word.size(); ++j)
-        missing[std::size_t(j)] = letterSlipCost(word, j, costs.missingVowel, costs.missingLetter, costs);
+        missing[std::size_t(j)] =
+            letterSlipCost(word, j, costs.missingVowel, costs.missingLetter, missingLetterRarity, costs);
     const qsizetype rows = typed.size() + 1, columns = word.size() + 1;
     std::vector<double> d(std::size_t(rows * columns));
     auto at = [&](qsizetype i, qsizetype j) -> double& { return d[std::size_t(i * columns + j)]; };

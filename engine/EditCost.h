@@ -22,6 +22,9 @@ struct EditCosts
     double apostrophe = 0.3; // one before a final "s": "todays" for "today's", "its" for "it's"
     double contraction = 0.3; // any other apostrophe: "dont" for "don't"
     double soundAlike = 0.5; // one spelling of a sound for another: "f" for "ph", "ite" for "ight"
+    // Per bit a letter is typed extra or left out more rarely than the average
+    // letter (LetterSlips.h): an "h" left out is likelier than an "x".
+    double letterRarity = 0.0;
 
     bool operator==(const EditCosts&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "engine/CandidateSearch.h"
 #include "engine/EditCost.h"
 #include "engine/GermanLetters.h"
+#include "engine/LetterSlips.h"
 #include "engine/LookAlikeLetters.h"
 #include "engine/NearWordIndex.h"
 #include "engine/SoundsLike.h"
@@ -26,6 +27,7 @@ private slots:
     void editCostCountsEachEdit_data();
     void editCostCountsEachEdit();
     void apostropheCostsByWhatFollows();
+    void lettersThatSlipOftenCostLess();
 
     void soundsLikeKeys_data();
     void soundsLikeKeys();
@@ -165,6 +167,21 @@ void TestSuggestionRanker::apostropheCostsByWhatFollows()
     QCOMPARE(editCost("dont", "don't", costs), 0.75);
     QCOMPARE(editCost("youre", "you're", costs), 0.75);
     QCOMPARE(editCost("os", "o's", costs), 0.25);
+}
+
+void TestSuggestionRanker::lettersThatSlipOftenCostLess()
+{
+    EditCosts costs; // a letter typed extra or left out costs 1, before its rarity
+    costs.letterRarity = 0.5;
+    // People leave out and add an "h" more often than the average letter, an "x" less often.
+    QVERIFY(missingLetterRarity(u'h') < 0 && missingLetterRarity(u'x') > 0);
+    QCOMPARE(editCost("wat", "what", costs), 1 + 0.5 * missingLetterRarity(u'h'));
+    QVERIFY(editCost("wat", "what", costs) < editCost("wat", "waxt", costs));
+    QVERIFY(editCost("whet", "wet", costs) < editCost("wxet", "wet", costs));
+    // Other characters keep the plain cost, and no slip is free however often it is made.
+    QCOMPARE(editCost("strae", QString::fromUtf16(u"stra\u00dfe"), costs), 1.0);
+    costs.letterRarity = 10;
+    QVERIFY(editCost("wat", "what", costs) > 0);
 }
 
 void TestSuggestionRanker::soundsLikeKeys_data()
