@@ -184,10 +184,10 @@ void WordFrequency::reserve(std::size_t words, std::size_t bytes)
     }
 }
 
-std::size_t WordFrequency::findSlot(std::string_view key) const
+std::size_t WordFrequency::findSlot(std::string_view key, std::uint32_t hash) const
 {
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t slot = hashOf(key) & mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const std::uint32_t entry = m_slots[slot];
         if (entry == 0)
             return slot;
@@ -201,12 +201,34 @@ void WordFrequency::grow()
 {
     std::vector<std::uint32_t> old = std::move(m_slots);
     m_slots.assign(std::max<std::size_t>(1024, old.size() * 2), 0);
+    m_present.assign(m_slots.size() / 8, 0); // eight bits a slot
     for (const std::uint32_t entry : old) {
         if (entry == 0)
             continue;
         const auto length = std::uint8_t(m_entries[entry - 1]);
-        m_slots[findSlot(std::string_view(m_entries).substr(entry + 1, length))] = entry;
+        const std::string_view key = std::string_view(m_entries).substr(entry + 1, length);
+        const std::uint32_t hash = hashOf(key);
+        m_slots[findSlot(key, hash)] = entry;
+        markPresent(hash);
     }
+}
+
+// The filter takes the hash's high bits, the slots its low ones.
+std::size_t WordFrequency::presentBit(std::uint32_t hash) const
+{
+    return std::size_t((std::uint64_t(hash) * (m_present.size() * 64)) >> 32);
+}
+
+void WordFrequency::markPresent(std::uint32_t hash)
+{
+    const std::size_t bit = presentBit(hash);
+    m_present[bit / 64] |= std::uint64_t(1) << (bit % 64);
+}
+
+bool WordFrequency::mayBePresent(std::uint32_t hash) const
+{
+    const std::size_t bit = presentBit(hash);
+    return (m_present[bit / 64] >> (bit % 64)) & 1;
 }
 
 void WordFrequency::add(std::string_view word, int level)
@@ -218,7 +240,8 @@ void WordFrequency::add(std::string_view word, int level)
     const bool lowered = isLowered(word);
     const std::string copy = lowered ? std::string() : asciiLowered(word);
     const std::string_view key = lowered ? word : std::string_view(copy);
-    const std::size_t slot = findSlot(key);
+    const std::uint32_t hash = hashOf(key);
+    const std::size_t slot = findSlot(key, hash);
     if (m_slots[slot] != 0) {
         char& stored = m_entries[m_slots[slot]];
         stored = char(std::min<int>(std::uint8_t(stored), level));
@@ -226,6 +249,7 @@ void WordFrequency::add(std::string_view word, int level)
     }
     m_entries += char(key.size());
     m_slots[slot] = std::uint32_t(m_entries.size());
+    markPresent(hash);
     m_entries += char(level);
     m_entries += key;
     ++m_count;
@@ -237,7 +261,12 @@ int WordFrequency::level(std::string_view word) const
 {
     if (word.empty() || word.size() > m_longestWordSize)
         return unknownLevel;
-    const std::uint32_t entry = m_slots[isLowered(word) ? findSlot(word) : findSlot(asciiLowered(word))];
+    const std::string lowered = isLowered(word) ? std::string() : asciiLowered(word);
+    const std::string_view key = lowered.empty() ? word : std::string_view(lowered);
+    const std::uint32_t hash = hashOf(key);
+    if (!mayBePresent(hash))
+        return unknownLevel;
+    const std::uint32_t entry = m_slots[findSlot(key, hash)];
     return entry == 0 ? unknownLevel : std::uint8_t(m_entries[entry]);
 }
 

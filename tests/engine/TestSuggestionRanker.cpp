@@ -229,10 +229,13 @@ void TestSuggestionRanker::frequencyKeepsCommonerLevelAndIgnoresCase()
     QCOMPARE(table.level("bad level"), WordFrequency::unknownLevel);
     QCOMPARE(table.level("pari"), WordFrequency::unknownLevel);
 
-    // Enough words to make the table grow several times.
+    // Enough words to make the table grow several times: every one is still found, and no other.
     for (int i = 0; i < 5000; ++i)
         table.add("w" + std::to_string(i), 10 + i % 80);
-    QCOMPARE(table.level("w4999"), 10 + 4999 % 80);
+    for (int i = 0; i < 5000; ++i)
+        QCOMPARE(table.level("w" + std::to_string(i)), 10 + i % 80);
+    for (int i = 5000; i < 6000; ++i)
+        QCOMPARE(table.level("w" + std::to_string(i)), WordFrequency::unknownLevel);
     QCOMPARE(table.level("may"), 10);
 }
 
