@@ -9,7 +9,8 @@ namespace {
 // Printed by bench/learn_letter_slips from codespell's list of misspellings
 // (a line per misspelling, its letters lined up with the word meant's):
 // each letter's rate of being typed extra, per time it was typed, and of
-// being left out, per time it was meant, beside the average letter's.
+// being left out, per time it was meant, beside the average letter's, in bits,
+// from a to z.
 // 30245 lines of dictionary.txt, leaving out the misspellings of common-misspellings.tab
 constexpr std::array<double, 26> extraRarity = {
     -0.25, +0.61, +0.03, +0.50, -0.11, -0.84, +0.62, -0.82, -0.10, -0.28, -0.27, -0.23, -0.10,
