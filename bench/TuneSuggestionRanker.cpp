@@ -236,7 +236,8 @@ int main(int argc, char** argv)
     const QTemporaryDir home;
     const PlainAspell aspell("en_US", home.path().toStdString());
     const lexidot::SuggestionRanker ranker(lexidot::WordFrequency::loadScowl("en_US"),
-                                           lexidot::WordFrequency::loadCounts("en_US"));
+                                           lexidot::WordFrequency::loadCounts("en_US"),
+                                           lexidot::IrregularVerbs::load("en_US"));
     std::printf("size levels of %zu words, counts of %zu words\n", ranker.frequency().size(), ranker.counts().size());
     std::vector<List> lists;
     for (const QString& path : paths) {

@@ -21,8 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "aspell-en")
 # The X11 platform plugin comes with Qt's GUI library; Wayland-only sessions need this one.
 # The suggestions are ordered better with scowl's word lists, and better still
 # with onboard-data's word counts, which are only suggested: they come with an
-# on-screen keyboard.
+# on-screen keyboard. WordNet's irregular verbs, a few lines of a large
+# package, are only suggested too.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, scowl")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "onboard-data")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "onboard-data, wordnet-base")
 
 include(CPack)

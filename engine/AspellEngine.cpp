@@ -148,7 +148,8 @@ bool isForeignToEnglish(const QString& word)
 AspellEngine::AspellEngine(const std::string& language, const std::string& homeDir, const RankingDataDirs& rankingData)
     : m_session(std::make_unique<AspellSession>(language, homeDir)),
       m_ranker(WordFrequency::loadScowl(language, WordFrequency::defaultMaxLevel, rankingData.sizeLevels),
-               WordFrequency::loadCounts(language, rankingData.wordCounts)),
+               WordFrequency::loadCounts(language, rankingData.wordCounts),
+               IrregularVerbs::load(language, rankingData.irregularVerbs)),
       m_englishDictionary(language.rfind("en", 0) == 0)
 {
 }

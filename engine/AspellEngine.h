@@ -23,6 +23,7 @@ struct RankingDataDirs
 {
     std::string sizeLevels = "/usr/share/dict/scowl"; // scowl's lists
     std::string wordCounts = "/usr/share/onboard/models"; // onboard-data's word counts
+    std::string irregularVerbs = IrregularVerbs::defaultPath; // wordnet-base's irregular verb forms
 };
 
 // The GNU Aspell dictionary engine. It judges a whole text as the user has

@@ -65,9 +65,10 @@ int rarestPart(const QString& lowered, const WordFrequency& table, Rarity rarity
 
 } // namespace
 
-SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts, const RankingWeights& weights)
-    : m_frequency(std::move(frequency)), m_counts(std::move(counts)), m_nearWords(m_frequency, addedWordsMaxLevel),
-      m_weights(weights)
+SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts, IrregularVerbs verbs,
+                                   const RankingWeights& weights)
+    : m_frequency(std::move(frequency)), m_counts(std::move(counts)), m_verbs(std::move(verbs)),
+      m_nearWords(m_frequency, addedWordsMaxLevel), m_weights(weights)
 {
 }
 
@@ -132,15 +133,20 @@ std::vector<Candidate> SuggestionRanker::candidates(const QString& typed, const 
     const std::vector<QString> germanSpellings = withGermanLetters(typedLowered);
     for (const QString& spelling : germanSpellings)
         add(spelling.toStdString());
+    const QStringList pastForms = m_verbs.pastFormsFor(typedLowered);
+    for (const QString& form : pastForms)
+        add(form.toStdString());
     const std::string typedUtf8 = typedLowered.toStdString();
     for (const std::string& key : wordsTwoSlipsAway(typedUtf8, m_frequency, addedWordsMaxLevel))
         add(key);
     if (typedUtf8.size() >= nearWordsMinSize)
         for (const std::string& key : m_nearWords.wordsNear(typedUtf8))
             add(key);
-    for (Candidate& candidate : found)
+    for (Candidate& candidate : found) {
         candidate.lettersWrittenOut = std::find(germanSpellings.begin(), germanSpellings.end(), candidate.lowered)
                                    != germanSpellings.end();
+        candidate.irregularPast = pastForms.contains(candidate.lowered);
+    }
     return found;
 }
 
@@ -155,9 +161,12 @@ double SuggestionRanker::scoreBeyondEdits(const Candidate& candidate, const Rank
     // "Paris": that comes first whatever the other signs say.
     if (candidate.onlyCaseDiffers)
         return -1000;
-    // Likewise "schoen" was most likely typed for "schön" on a keyboard without it.
+    // Likewise "schoen" was most likely typed for "schön" on a keyboard without it,
+    // and "maked" for "made" by a writer who gave the verb the ending most verbs take.
     if (candidate.lettersWrittenOut)
         return -999;
+    if (candidate.irregularPast)
+        return -998;
     double score = weights.rarity * candidate.rarity;
     score += weights.rarityPastCommon * std::max(0, candidate.rarity - rarityStep(40));
     // A count level is a tenth of a power of ten.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EditCost.h"
+#include "engine/IrregularVerbs.h"
 #include "engine/NearWordIndex.h"
 #include "engine/WordFrequency.h"
 
@@ -49,6 +50,7 @@ struct Candidate
     bool firstLetterDiffers = false;
     bool onlyCaseDiffers = false; // what was typed, with capitals the window took away
     bool lettersWrittenOut = false; // what was typed, with "ö" written "oe" and the like
+    bool irregularPast = false; // the past of the verb that was typed with a regular ending
 };
 
 struct RankedWord
@@ -64,7 +66,8 @@ void sortByScore(std::vector<RankedWord>& words);
 // comes first more often: how far the typed word is from each candidate, how
 // common the candidate is, how alike they sound, and the dictionary's own
 // order. It adds common words one slip away that the dictionary left out,
-// and the typed word with German letters for their written-out forms.
+// the typed word with German letters for their written-out forms, and the
+// irregular past of a verb typed with a regular ending.
 // The size levels tell everyday words from rare ones; the word counts,
 // finer, tell which of two everyday words is the likelier. Both are
 // optional; without them the other signs still rank.
@@ -73,7 +76,7 @@ class SuggestionRanker
 public:
     using Acceptor = std::function<bool(const QString& word)>;
 
-    explicit SuggestionRanker(WordFrequency frequency = {}, WordFrequency counts = {},
+    explicit SuggestionRanker(WordFrequency frequency = {}, WordFrequency counts = {}, IrregularVerbs verbs = {},
                               const RankingWeights& weights = tunedWeights());
 
     /// @p dictionaryOrder re-ordered, with the added words that @p accepts.
@@ -114,6 +117,7 @@ private:
 
     WordFrequency m_frequency;
     WordFrequency m_counts;
+    IrregularVerbs m_verbs;
     NearWordIndex m_nearWords;
     RankingWeights m_weights;
 };

@@ -403,6 +403,10 @@ void TestAspellEngine::intendedWordRanksHigh_data()
     QTest::newRow("sound: elefant") << "elefant" << "elephant" << 1;
     QTest::newRow("sound: fysics") << "fysics" << "physics" << 1;
     QTest::newRow("sound: enuf") << "enuf" << "enough" << 4;
+    QTest::newRow("irregular past: teached") << "teached" << "taught" << 1;
+    QTest::newRow("irregular past: catched") << "catched" << "caught" << 1;
+    QTest::newRow("irregular past: buyed") << "buyed" << "bought" << 1;
+    QTest::newRow("irregular past: runned") << "runned" << "ran" << 4;
 }
 
 void TestAspellEngine::intendedWordRanksHigh()
@@ -476,7 +480,8 @@ void TestAspellEngine::answersAreAspellsOwn()
 
 void TestAspellEngine::engineWithoutRankingDataStillAnswers()
 {
-    AspellEngine engine("en_US", m_home.path().toStdString(), {"/nonexistent/size/levels", "/nonexistent/word/counts"});
+    AspellEngine engine("en_US", m_home.path().toStdString(),
+                        {"/nonexistent/size/levels", "/nonexistent/word/counts", "/nonexistent/verb.exc"});
     QVERIFY(engine.isCorrect(u"spelling"));
     QVERIFY(!engine.isCorrect(u"speling"));
     QCOMPARE(toStringList(engine.suggestions(u"speling")).value(0), "spelling");

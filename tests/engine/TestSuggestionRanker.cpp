@@ -1,6 +1,7 @@
 #include "engine/CandidateSearch.h"
 #include "engine/EditCost.h"
 #include "engine/GermanLetters.h"
+#include "engine/IrregularVerbs.h"
 #include "engine/LetterSlips.h"
 #include "engine/LookAlikeLetters.h"
 #include "engine/NearWordIndex.h"
@@ -42,6 +43,9 @@ private slots:
     void frequencyWithoutListsIsEmpty_data();
     void frequencyWithoutListsIsEmpty();
     void frequencyLoadsWordCounts();
+    void irregularPastsForRegularEndings_data();
+    void irregularPastsForRegularEndings();
+    void irregularVerbsForEnglishOnly();
 
     void searchFindsCommonWordsOneOrTwoSlipsAway_data();
     void searchFindsCommonWordsOneOrTwoSlipsAway();
@@ -358,6 +362,63 @@ void TestSuggestionRanker::frequencyLoadsWordCounts()
     QCOMPARE(WordFrequency::loadCounts("de", dir.path().toStdString()).level("cat"), 21);
     QVERIFY(WordFrequency::loadCounts("fr_FR", dir.path().toStdString()).empty());
     QVERIFY(WordFrequency::loadCounts("en_US", "/nonexistent/models").empty());
+}
+
+namespace {
+
+// Lines as WordNet's verb.exc has them: a form, then the bases it is a form of,
+// with a Windows line end, blank lines and a form without a base among them.
+const char irregularVerbsFixture[] = "made make\nran run\nrun run\nlaid lay\r\nlay lie\nflew fly\n"
+                                     "stopped stop\ntried try\nhas have\nlying lie\nbroke_down break_down\n"
+                                     "\n  \nlonely\n";
+
+IrregularVerbs loadFixture(const QTemporaryDir& dir, const std::string& language)
+{
+    QFile file(dir.filePath("verb.exc"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(irregularVerbsFixture);
+    file.close();
+    return IrregularVerbs::load(language, dir.filePath("verb.exc").toStdString());
+}
+
+} // namespace
+
+void TestSuggestionRanker::irregularPastsForRegularEndings_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("pasts");
+    QTest::newRow("-ed on a base") << "layed" << QStringList{"laid"};
+    QTest::newRow("-d on a base ending in e") << "maked" << QStringList{"made"};
+    QTest::newRow("consonant doubled") << "runned" << QStringList{"ran", "run"};
+    QTest::newRow("y made i") << "flied" << QStringList{"flew"};
+    QTest::newRow("regular past left out") << "stoped" << QStringList{};
+    QTest::newRow("regular y to ied left out") << "tryed" << QStringList{};
+    QTest::newRow("present forms left out") << "haved" << QStringList{};
+    QTest::newRow("phrases left out") << "break_downed" << QStringList{};
+    QTest::newRow("no -ed") << "make" << QStringList{};
+    QTest::newRow("only -ed") << "ed" << QStringList{};
+}
+
+void TestSuggestionRanker::irregularPastsForRegularEndings()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, pasts);
+    const QTemporaryDir dir;
+    QCOMPARE(loadFixture(dir, "en_US").pastFormsFor(typed), pasts);
+}
+
+void TestSuggestionRanker::irregularVerbsForEnglishOnly()
+{
+    const QTemporaryDir dir;
+    QVERIFY(!loadFixture(dir, "en").empty());
+    QVERIFY(loadFixture(dir, "de_DE").empty());
+    QVERIFY(IrregularVerbs::load("en_US", dir.filePath("missing.exc").toStdString()).empty());
+
+    // The past is added even when the dictionary did not offer it, and comes first.
+    const SuggestionRanker ranker(tableOf({{"make", 10}, {"made", 10}, {"marked", 10}, {"masked", 20}}), {},
+                                  loadFixture(dir, "en_US"));
+    const QStringList ranked = ranker.rank("maked", {"marked", "masked", "make"}, acceptsAll);
+    QVERIFY2(!ranked.isEmpty() && ranked.front() == "made", qPrintable(ranked.join(u' ')));
 }
 
 void TestSuggestionRanker::searchFindsCommonWordsOneOrTwoSlipsAway_data()
