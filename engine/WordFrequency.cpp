@@ -19,6 +19,24 @@ std::uint32_t hashOf(std::string_view text)
     return hash;
 }
 
+// The presence filter's bit for @p hash: its high bits, as the slots take its low ones.
+std::size_t presentBit(const std::vector<std::uint64_t>& filter, std::uint32_t hash)
+{
+    return std::size_t((std::uint64_t(hash) * (filter.size() * 64)) >> 32);
+}
+
+void markPresent(std::vector<std::uint64_t>& filter, std::uint32_t hash)
+{
+    const std::size_t bit = presentBit(filter, hash);
+    filter[bit / 64] |= std::uint64_t(1) << (bit % 64);
+}
+
+bool mayBePresent(const std::vector<std::uint64_t>& filter, std::uint32_t hash)
+{
+    const std::size_t bit = presentBit(filter, hash);
+    return (filter[bit / 64] >> (bit % 64)) & 1;
+}
+
 // The spelling variety whose lists go with the common English ones.
 std::string varietyOf(const std::string& language)
 {
@@ -186,11 +204,16 @@ void WordFrequency::reserve(std::size_t words, std::size_t bytes)
 
 std::size_t WordFrequency::findSlot(std::string_view key, std::uint32_t hash) const
 {
+    // A key the filter does not know is not held: only a free slot will do,
+    // and no entry need be read on the way (most of the load's adds).
+    const bool mayBeHeld = mayBePresent(m_present, hash);
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const std::uint32_t entry = m_slots[slot];
         if (entry == 0)
             return slot;
+        if (!mayBeHeld)
+            continue;
         const auto length = std::uint8_t(m_entries[entry - 1]);
         if (std::string_view(m_entries).substr(entry + 1, length) == key)
             return slot;
@@ -209,26 +232,8 @@ void WordFrequency::grow()
         const std::string_view key = std::string_view(m_entries).substr(entry + 1, length);
         const std::uint32_t hash = hashOf(key);
         m_slots[findSlot(key, hash)] = entry;
-        markPresent(hash);
+        markPresent(m_present, hash);
     }
-}
-
-// The filter takes the hash's high bits, the slots its low ones.
-std::size_t WordFrequency::presentBit(std::uint32_t hash) const
-{
-    return std::size_t((std::uint64_t(hash) * (m_present.size() * 64)) >> 32);
-}
-
-void WordFrequency::markPresent(std::uint32_t hash)
-{
-    const std::size_t bit = presentBit(hash);
-    m_present[bit / 64] |= std::uint64_t(1) << (bit % 64);
-}
-
-bool WordFrequency::mayBePresent(std::uint32_t hash) const
-{
-    const std::size_t bit = presentBit(hash);
-    return (m_present[bit / 64] >> (bit % 64)) & 1;
 }
 
 void WordFrequency::add(std::string_view word, int level)
@@ -249,7 +254,7 @@ void WordFrequency::add(std::string_view word, int level)
     }
     m_entries += char(key.size());
     m_slots[slot] = std::uint32_t(m_entries.size());
-    markPresent(hash);
+    markPresent(m_present, hash);
     m_entries += char(level);
     m_entries += key;
     ++m_count;
@@ -264,7 +269,7 @@ int WordFrequency::level(std::string_view word) const
     const std::string lowered = isLowered(word) ? std::string() : asciiLowered(word);
     const std::string_view key = lowered.empty() ? word : std::string_view(lowered);
     const std::uint32_t hash = hashOf(key);
-    if (!mayBePresent(hash))
+    if (!mayBePresent(m_present, hash))
         return unknownLevel;
     const std::uint32_t entry = m_slots[findSlot(key, hash)];
     return entry == 0 ? unknownLevel : std::uint8_t(m_entries[entry]);

@@ -68,17 +68,14 @@ private:
     // level and its bytes, and a slot holds the entry's offset plus one.
     // Far smaller and quicker to fill than a map of strings.
     std::size_t findSlot(std::string_view key, std::uint32_t hash) const;
-    // A bit per hash value, set for the words held: small enough to stay in
-    // the processor's cache, it turns away most texts that are no word (the
-    // ranking looks up thousands a word) before the far larger slots are read.
-    std::size_t presentBit(std::uint32_t hash) const;
-    void markPresent(std::uint32_t hash);
-    bool mayBePresent(std::uint32_t hash) const;
     void grow();
     void reserve(std::size_t words, std::size_t bytes);
 
     std::string m_entries;
     std::vector<std::uint32_t> m_slots;
+    // A bit per hash value, set for the words held: small enough to stay in
+    // the processor's cache, it turns away most texts that are no word (the
+    // ranking looks up thousands a word) before the far larger slots are read.
     std::vector<std::uint64_t> m_present;
     std::size_t m_count = 0;
     std::size_t m_longestWordSize = 0;
