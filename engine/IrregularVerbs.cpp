@@ -26,17 +26,15 @@ std::vector<std::string> regularBasesOf(std::string_view word)
     return bases;
 }
 
-// Fields of a line of the list, split at blanks (a line end of "\r\n" too).
-std::vector<std::string_view> fieldsOf(std::string_view line)
+// The next field of @p line, split at blanks (a line end of "\r\n" too),
+// taken off its front; empty at the line's end.
+std::string_view nextField(std::string_view& line)
 {
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0; start < line.size();) {
-        const std::size_t end = std::min(line.find_first_of(" \t\r", start), line.size());
-        if (end > start)
-            fields.push_back(line.substr(start, end - start));
-        start = end + 1;
-    }
-    return fields;
+    const std::size_t start = std::min(line.find_first_not_of(" \t\r"), line.size());
+    const std::size_t end = std::min(line.find_first_of(" \t\r", start), line.size());
+    const std::string_view field = line.substr(start, end - start);
+    line.remove_prefix(end);
+    return field;
 }
 
 } // namespace
@@ -55,9 +53,10 @@ IrregularVerbs IrregularVerbs::load(const std::string& language, const std::stri
     while (!rest.empty()) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
         // Each line: a form, then the bases it is a form of ("lay lie", "laid lay").
-        const std::vector<std::string_view> fields = fieldsOf(rest.substr(0, end));
-        for (std::size_t i = 1; i < fields.size(); ++i)
-            verbs.add(fields[0], fields[i]);
+        std::string_view line = rest.substr(0, end);
+        const std::string_view form = nextField(line);
+        for (std::string_view base = nextField(line); !base.empty(); base = nextField(line))
+            verbs.add(form, base);
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     return verbs;
