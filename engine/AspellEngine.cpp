@@ -1,6 +1,7 @@
 #include "engine/AspellEngine.h"
 
 #include "engine/AspellSession.h"
+#include "engine/LanguageCode.h"
 #include "engine/LookAlikeLetters.h"
 #include "engine/Utf16Text.h"
 #include "engine/WordBounds.h"
@@ -150,7 +151,7 @@ AspellEngine::AspellEngine(const std::string& language, const std::string& homeD
       m_ranker(WordFrequency::loadScowl(language, WordFrequency::defaultMaxLevel, rankingData.sizeLevels),
                WordFrequency::loadCounts(language, rankingData.wordCounts),
                IrregularVerbs::load(language, rankingData.irregularVerbs)),
-      m_englishDictionary(language.rfind("en", 0) == 0)
+      m_englishDictionary(isEnglish(language))
 {
 }
 

@@ -1,5 +1,7 @@
 #include "engine/IrregularVerbs.h"
 
+#include "engine/LanguageCode.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -42,7 +44,7 @@ std::string_view nextField(std::string_view& line)
 IrregularVerbs IrregularVerbs::load(const std::string& language, const std::string& path)
 {
     IrregularVerbs verbs;
-    if (language.rfind("en", 0) != 0)
+    if (!isEnglish(language))
         return verbs;
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
@@ -86,8 +88,8 @@ QStringList IrregularVerbs::pastFormsFor(const QString& typedLowered) const
         if (found == m_formsOfBase.end())
             continue;
         for (const std::string& form : found->second)
-            if (!forms.contains(QString::fromStdString(form)))
-                forms << QString::fromStdString(form);
+            if (const QString text = QString::fromStdString(form); !forms.contains(text))
+                forms << text;
     }
     return forms;
 }

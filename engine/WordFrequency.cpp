@@ -1,5 +1,7 @@
 #include "engine/WordFrequency.h"
 
+#include "engine/LanguageCode.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -40,7 +42,7 @@ bool mayBePresent(const std::vector<std::uint64_t>& filter, std::uint32_t hash)
 // The spelling variety whose lists go with the common English ones.
 std::string varietyOf(const std::string& language)
 {
-    if (language.rfind("en", 0) != 0)
+    if (!isEnglish(language))
         return {};
     if (language.rfind("en_GB", 0) == 0)
         return "british";
