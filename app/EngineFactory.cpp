@@ -4,7 +4,7 @@
 #include "engine/word/WordEngine.h"
 #else
 #include "app/DictionaryNote.h"
-#include "engine/AspellEngine.h"
+#include "engine/aspell/AspellEngine.h"
 #endif
 
 lexidot::SpellEngineFactory platformEngineFactory(EngineNoteSink noteEngine)

@@ -2,7 +2,7 @@
 // construction to the ready status, a check through the window (Enter to the
 // result list filled) for a correct word and for misspellings, and Paste+Check
 // (Ctrl+V to the result list filled) of huge clipboard texts.
-#include "engine/AspellEngine.h"
+#include "engine/aspell/AspellEngine.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Unit1.h"
 

@@ -14,7 +14,7 @@
 #include "SoakDisplayState.h"
 #include "SoakTexts.h"
 
-#include "engine/AspellEngine.h"
+#include "engine/aspell/AspellEngine.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ResultList.h"
 #include "ui/ClipboardText.h"

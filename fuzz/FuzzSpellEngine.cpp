@@ -12,7 +12,7 @@
 // - one check (isCorrect, then suggestions) takes at most 50 ms of
 //   processor time.
 // Suggestions are asked for correct words too: the interface allows it.
-#include "engine/AspellEngine.h"
+#include "engine/aspell/AspellEngine.h"
 #include "fuzz/CpuTimeLimit.h"
 #include "fuzz/FuzzText.h"
 

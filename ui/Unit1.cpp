@@ -1,10 +1,10 @@
 #include "ui/Unit1.h"
 #include "ui_Unit1.h"
 
-#include "engine/Utf16Text.h"
+#include "engine/text/Utf16Text.h"
 #include "ui/Announcer.h"
 #include "ui/AutoSizer.h"
-#include "ui/ClipboardReader.h"
+#include "ui/clipboard/ClipboardReader.h"
 #include "ui/ClipboardText.h"
 #include "ui/ContextMenus.h"
 #include "ui/HandlerEdge.h"

@@ -1,6 +1,6 @@
 #include "Form1Harness.h"
 
-#include "engine/Utf16Text.h"
+#include "engine/text/Utf16Text.h"
 #include "ui/ResultList.h"
 
 #include <QAction>

@@ -1,0 +1,358 @@
+#include "engine/aspell/AspellEngine.h"
+
+#include "engine/aspell/AspellSession.h"
+#include "engine/LanguageCode.h"
+#include "engine/text/LookAlikeLetters.h"
+#include "engine/text/Utf16Text.h"
+#include "engine/text/WordBounds.h"
+
+#include <QSet>
+
+#include <aspell.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace lexidot {
+
+namespace {
+
+constexpr qsizetype rankedAspellRows = 40;
+
+// What the dictionary is asked about: the text up to its first NUL, without
+// surrounding blanks, in composed form so that an accent typed as a
+// separate mark is one letter with its base, as the dictionary has it.
+struct CheckedText
+{
+    enum Kind { Blank, Invalid, Text } kind;
+    QString text;
+};
+
+CheckedText checkedText(const std::u16string& input)
+{
+    QString text = fromUtf16(input);
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        text.truncate(nul);
+    text = text.trimmed();
+    if (text.isEmpty())
+        return {CheckedText::Blank, {}};
+    // A lone surrogate would reach Aspell as "?", which it passes over.
+    if (!text.isValidUtf16())
+        return {CheckedText::Invalid, {}};
+    return {CheckedText::Text, text.normalized(QString::NormalizationForm_C)};
+}
+
+// @p rows with the word [start, start + length) of @p text replaced by each.
+std::vector<RankedWord> replacedRows(const QString& text, qsizetype start, qsizetype length,
+                                     std::vector<RankedWord> rows)
+{
+    for (RankedWord& row : rows)
+        row.word = QString(text).replace(start, length, row.word);
+    return rows;
+}
+
+// Whether @p length characters from @p start of @p apostrophed hold a mark
+// of @p text that it made an apostrophe.
+bool holdsMendedMark(const QString& text, const QString& apostrophed, qsizetype start, qsizetype length)
+{
+    return QStringView(text).sliced(start, length) != QStringView(apostrophed).sliced(start, length);
+}
+
+// textOf(word) for each distinct word of @p rows, in UTF-16. A text can be
+// the input box's 32,767 characters: it is made from its word only when
+// needed, only its UTF-16 form is kept, and the words are told apart by
+// hash, not the texts.
+template <typename TextOf>
+std::vector<std::u16string> distinctTexts(const std::vector<RankedWord>& rows, TextOf textOf)
+{
+    std::vector<std::u16string> texts;
+    QSet<QString> seen;
+    for (const RankedWord& row : rows) {
+        if (seen.contains(row.word))
+            continue;
+        seen.insert(row.word);
+        texts.push_back(toUtf16(textOf(row.word)));
+    }
+    return texts;
+}
+
+// @p text with each ';' and '`' between two letters made an apostrophe:
+// ';' is the key beside the apostrophe's, and '`' is taken for it.
+QString withApostrophesForMarks(const QString& text)
+{
+    QString apostrophed = text;
+    for (qsizetype i = 1; i + 1 < text.size(); ++i)
+        if ((text[i] == u';' || text[i] == u'`') && text[i - 1].isLetter() && text[i + 1].isLetter())
+            apostrophed[i] = u'\'';
+    return apostrophed;
+}
+
+// Only the dictionary is loaded to tell: the ranking data is not needed.
+bool dictionaryLoads(const std::string& language)
+{
+    try {
+        AspellSession session(language, {});
+        return true;
+    } catch (const EngineConnectError&) {
+        return false;
+    }
+}
+
+// The letter an accented one is written on ("e" for "é"), or the letter itself.
+QChar baseLetter(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return c;
+    const QString parts = c.decomposition();
+    return parts.isEmpty() ? c : parts[0];
+}
+
+// Aspell's search grows steeply with a run of one letter: 33 letters of
+// "ÞÞÞ…" with one other among them took 43 ms, and "yýyý…" as long. Hardly
+// any word has a letter three times running, with or without accents, so
+// Aspell is asked about the word with each such run cut to two ("helllo" as
+// "hello"); the ranking still weighs the word as typed.
+QString withRunsCutToTwo(const QString& word)
+{
+    QString cut;
+    cut.reserve(word.size());
+    for (const QChar c : word) {
+        const qsizetype n = cut.size();
+        if (n < 2 || baseLetter(c) != baseLetter(cut[n - 1]) || baseLetter(c) != baseLetter(cut[n - 2]))
+            cut.append(c);
+    }
+    return cut;
+}
+
+// Whether a quarter or more of the word's letters are neither a to z nor
+// written on one ("ß", "þ", "æ", "ø"; not "é"): a word foreign to an English
+// dictionary. Aspell's English sounds-like code has nothing to go on in it
+// ("ßþßþ…"), and after a search of 15 ms and more it offers a hundred one-
+// and two-letter words.
+bool isForeignToEnglish(const QString& word)
+{
+    qsizetype letters = 0, foreign = 0;
+    for (const QChar c : word) {
+        if (!c.isLetter())
+            continue;
+        ++letters;
+        const char16_t base = baseLetter(c).toLower().unicode();
+        foreign += base < u'a' || base > u'z';
+    }
+    return letters >= 4 && 4 * foreign >= letters;
+}
+
+} // namespace
+
+AspellEngine::AspellEngine(const std::string& language, const std::string& homeDir, const RankingDataDirs& rankingData)
+    : m_session(std::make_unique<AspellSession>(language, homeDir)),
+      m_ranker(WordFrequency::loadScowl(language, WordFrequency::defaultMaxLevel, rankingData.sizeLevels),
+               WordFrequency::loadCounts(language, rankingData.wordCounts),
+               IrregularVerbs::load(language, rankingData.irregularVerbs)),
+      m_englishDictionary(isEnglish(language))
+{
+}
+
+AspellEngine::~AspellEngine() = default;
+
+bool AspellEngine::isCorrect(const std::u16string& text)
+{
+    const CheckedText checked = checkedText(text);
+    if (checked.kind != CheckedText::Text)
+        return checked.kind == CheckedText::Blank;
+    return !firstMisspelling(checked.text, Misspelt::Any) && !hasLetterOutsideAlphabet(checked.text);
+}
+
+std::vector<std::u16string> AspellEngine::suggestions(const std::u16string& text)
+{
+    const CheckedText checked = checkedText(text);
+    if (checked.kind != CheckedText::Text)
+        return {};
+    const QString latin = withLatinLookAlikes(checked.text, [this](char32_t c) { return inAlphabet(c); });
+    if (latin != checked.text) {
+        const std::u16string latinText = toUtf16(latin);
+        if (isCorrect(latinText))
+            return {latinText};
+        return suggestions(latinText);
+    }
+    const std::optional<Replaced> replaced = replacedPart(checked.text);
+    const std::vector<RankedWord> rows = replaced ? scoredRows(checked.text, *replaced) : std::vector<RankedWord>{};
+    const QString apostrophed = withApostrophesForMarks(checked.text);
+    if (apostrophed == checked.text)
+        return distinctTexts(rows, [&](const QString& word) {
+            return QString(checked.text).replace(replaced->whole.start, replaced->whole.length, word);
+        });
+    // Aspell ends words at the mark, so it never finds "didn't" for "didn;t".
+    // The mended text comes first when it is right. Otherwise, when its
+    // misspelt word holds a mended mark, its rows are weighed with those of
+    // the text as typed ("dosen;t" gives "doesn't").
+    std::vector<RankedWord> texts =
+        replaced ? replacedRows(checked.text, replaced->whole.start, replaced->whole.length, rows)
+                 : std::vector<RankedWord>{};
+    if (isCorrect(toUtf16(apostrophed))) {
+        texts.insert(texts.begin(), {apostrophed, -std::numeric_limits<double>::infinity()});
+    } else if (const std::optional<Replaced> mended = replacedPart(apostrophed);
+               mended && holdsMendedMark(checked.text, apostrophed, mended->whole.start, mended->whole.length)) {
+        const std::vector<RankedWord> mendedTexts = replacedRows(
+            apostrophed, mended->whole.start, mended->whole.length, scoredRows(apostrophed, *mended));
+        texts.insert(texts.end(), mendedTexts.begin(), mendedTexts.end());
+        sortByScore(texts);
+    }
+    return distinctTexts(texts, [](const QString& text) { return text; });
+}
+
+std::optional<AspellEngine::Replaced> AspellEngine::replacedPart(const QString& text)
+{
+    std::optional<Word> word = firstMisspelling(text, Misspelt::SuggestibleBeyondCapitals);
+    if (!word)
+        word = firstMisspelling(text, Misspelt::Suggestible);
+    if (!word || word->length > maxWordLength)
+        return std::nullopt;
+    const qsizetype wordEnd = word->start + word->length;
+    const auto [start, end] = compoundAround(text, word->start, wordEnd);
+    if (end - start > maxWordLength)
+        return Replaced{*word, *word};
+    return Replaced{*word, {start, end - start}};
+}
+
+std::vector<RankedWord> AspellEngine::scoredRows(const QString& text, const Replaced& replaced)
+{
+    const auto [word, whole] = replaced;
+    const QString misspelt = text.mid(word.start, word.length);
+    if (whole.start == word.start && whole.length == word.length)
+        return ranked(misspelt, dictionaryRows(misspelt));
+    return rankedInCompound(text.mid(whole.start, whole.length), word.start - whole.start, word.length);
+}
+
+std::optional<AspellEngine::Word> AspellEngine::firstMisspelling(const QString& text, Misspelt kind)
+{
+    const QByteArray utf8 = text.toUtf8();
+    AspellDocumentChecker* checker = m_session->checker();
+    aspell_document_checker_reset(checker);
+    aspell_document_checker_process(checker, utf8.constData(), int(utf8.size()));
+    Utf16Positions positions(utf8);
+    for (;;) {
+        const AspellToken token = aspell_document_checker_next_misspelling(checker);
+        if (token.len == 0)
+            return std::nullopt;
+        const qsizetype start = positions.at(token.offset);
+        const qsizetype end = positions.at(qsizetype(token.offset) + token.len);
+        const auto [wordStart, wordEnd] = wordAround(text, start, end);
+        if (containsNumber(QStringView(text).sliced(wordStart, wordEnd - wordStart)))
+            continue;
+        if (kind == Misspelt::Any)
+            return Word{start, end - start};
+        // A token that is only part of its word cannot be replaced alone.
+        if (wordStart != start || wordEnd != end)
+            continue;
+        if (kind == Misspelt::SuggestibleBeyondCapitals && rightWithCapitals(QStringView(text).sliced(start, end - start)))
+            continue;
+        return Word{start, end - start};
+    }
+}
+
+// Whether the word is spelt right with a capital first letter or in capitals
+// throughout ("paris", "nasa").
+bool AspellEngine::rightWithCapitals(QStringView word)
+{
+    const QString capitalised = word.first(1).toString().toUpper() + word.sliced(1).toString();
+    for (const QString& form : {capitalised, word.toString().toUpper()}) {
+        const QByteArray utf8 = form.toUtf8();
+        if (aspell_speller_check(m_session->speller(), utf8.constData(), int(utf8.size())) == 1)
+            return true;
+    }
+    return false;
+}
+
+bool AspellEngine::hasLetterOutsideAlphabet(const QString& text)
+{
+    const QList<uint> characters = text.toUcs4();
+    return std::any_of(characters.begin(), characters.end(),
+                       [this](uint c) { return QChar::isLetter(c) && !inAlphabet(c); });
+}
+
+// Aspell tells no one its alphabet, but its document checker shows it: a
+// made-up word with the letter inside is one token when the letter belongs
+// to the alphabet, and is cut in two at it when it does not.
+bool AspellEngine::inAlphabet(char32_t letter)
+{
+    const auto known = m_alphabet.find(letter);
+    if (known != m_alphabet.end())
+        return known->second;
+    const QByteArray probe = "qq" + QString::fromUcs4(&letter, 1).toUtf8() + "qq";
+    AspellDocumentChecker* checker = m_session->checker();
+    aspell_document_checker_reset(checker);
+    aspell_document_checker_process(checker, probe.constData(), int(probe.size()));
+    const AspellToken token = aspell_document_checker_next_misspelling(checker);
+    const bool inside = token.offset == 0 && qsizetype(token.len) == probe.size();
+    m_alphabet.emplace(letter, inside);
+    return inside;
+}
+
+QStringList AspellEngine::dictionaryRows(const QString& word)
+{
+    QStringList words;
+    const QString asked = withRunsCutToTwo(word);
+    if (m_englishDictionary && isForeignToEnglish(asked))
+        return words;
+    m_session->beforeSuggestionSearch();
+    const QByteArray utf8 = asked.toUtf8();
+    const AspellWordList* list = aspell_speller_suggest(m_session->speller(), utf8.constData(), int(utf8.size()));
+    if (!list)
+        return words;
+    AspellStringEnumeration* elements = aspell_word_list_elements(list);
+    while (const char* row = aspell_string_enumeration_next(elements))
+        words.append(fromUtf8(row));
+    delete_aspell_string_enumeration(elements);
+    return words;
+}
+
+std::vector<RankedWord> AspellEngine::ranked(const QString& typed, QStringList rows)
+{
+    // Aspell's rows past the fortieth are hardly ever the word meant (one
+    // spelt by its sound, "fone", can stand near the thirtieth), and a word it
+    // finds a hundred rows for ("yyyyyyyy") would cost the ranking far more
+    // than the search: only its first rows are ranked, the rest follow.
+    const QStringList beyondRanked = rows.mid(rankedAspellRows);
+    rows = rows.first(std::min<qsizetype>(rows.size(), rankedAspellRows));
+    std::vector<RankedWord> ranked = m_ranker.scoredRank(typed, rows, [this](const QString& candidate) {
+        const QByteArray utf8 = candidate.toUtf8();
+        return aspell_speller_check(m_session->speller(), utf8.constData(), int(utf8.size())) == 1;
+    });
+    const auto isRanked = [&ranked](const QString& row) {
+        return std::any_of(ranked.begin(), ranked.end(), [&row](const RankedWord& r) { return r.word == row; });
+    };
+    for (const QString& row : beyondRanked)
+        if (!isRanked(row))
+            ranked.push_back({row, std::numeric_limits<double>::infinity()});
+    return ranked;
+}
+
+std::vector<RankedWord> AspellEngine::rankedInCompound(const QString& compound, qsizetype partStart,
+                                                      qsizetype partLength)
+{
+    // The part is ranked alone, as any misspelt word, and its rows take on
+    // what a compound costs; the whole compound's rows are ranked against it.
+    const QString part = compound.mid(partStart, partLength);
+    std::vector<RankedWord> rows = replacedRows(compound, partStart, partLength, ranked(part, dictionaryRows(part)));
+    for (RankedWord& row : rows)
+        row.score += m_ranker.multiWordCost();
+    const std::vector<RankedWord> wholeRows = ranked(compound, dictionaryRows(compound));
+    rows.insert(rows.end(), wholeRows.begin(), wholeRows.end());
+    sortByScore(rows);
+    return rows;
+}
+
+DictionaryChoice chooseUserDictionary()
+{
+    return chooseDictionaryLanguage(languageEnvironmentFromProcess(), dictionaryLoads);
+}
+
+std::unique_ptr<SpellEngine> connectAspellEngine(const std::string& language)
+{
+    return std::make_unique<AspellEngine>(language.empty() ? chooseUserDictionary().language : language);
+}
+
+} // namespace lexidot

@@ -1,0 +1,106 @@
+#include "engine/aspell/AspellSession.h"
+
+#include "engine/SpellEngine.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <aspell.h>
+
+namespace lexidot {
+
+namespace {
+
+EngineConnectError connectError(const QString& message)
+{
+    const QString caption = QCoreApplication::translate("lexidot::AspellEngine", "Spelling Engine Error");
+    return EngineConnectError(caption.toStdString(), message.toStdString());
+}
+
+EngineConnectError noDictionaryError(const std::string& language)
+{
+    const QString text =
+        QCoreApplication::translate("lexidot::AspellEngine", "Cannot locate a spelling dictionary for %1");
+    return connectError(text.arg(QString::fromStdString(language)));
+}
+
+// Why a speller or document checker could not be made. Aspell's own text
+// names its files and options, which tells the user nothing when a
+// dictionary is missing, and is the one thing that helps when the user's
+// Aspell settings (ASPELL_CONF, the personal configuration file) are wrong,
+// which every language would fail on alike.
+EngineConnectError loadError(AspellCanHaveError* failed, const std::string& language)
+{
+    const QString settings = QCoreApplication::translate("lexidot::AspellEngine", "Cannot use the Aspell settings: %1");
+    const EngineConnectError error = aspell_error_is_a(aspell_error(failed), aerror_config)
+                                         ? connectError(settings.arg(QString::fromUtf8(aspell_error_message(failed))))
+                                         : noDictionaryError(language);
+    delete_aspell_can_have_error(failed);
+    return error;
+}
+
+} // namespace
+
+void AspellSession::Deleter::operator()(AspellConfig* config) const
+{
+    delete_aspell_config(config);
+}
+
+void AspellSession::Deleter::operator()(AspellSpeller* speller) const
+{
+    delete_aspell_speller(speller);
+}
+
+void AspellSession::Deleter::operator()(AspellDocumentChecker* checker) const
+{
+    delete_aspell_document_checker(checker);
+}
+
+AspellSession::AspellSession(const std::string& language, const std::string& homeDir)
+    : m_language(language), m_config(new_aspell_config())
+{
+    AspellConfig* config = m_config.get();
+    // The filter mode is set too, so that one the user chose for an editor
+    // (TeX, HTML) does not decide which parts of a pasted text are words;
+    // the URL filter passes over web and mail addresses.
+    bool ok = aspell_config_replace(config, "lang", language.c_str())
+              && aspell_config_replace(config, "sug-mode", "normal")
+              && aspell_config_replace(config, "encoding", "utf-8")
+              && aspell_config_replace(config, "mode", "url");
+    if (ok && !homeDir.empty())
+        ok = aspell_config_replace(config, "home-dir", homeDir.c_str());
+    if (!ok)
+        throw noDictionaryError(language);
+    load();
+}
+
+AspellSession::~AspellSession() = default;
+
+void AspellSession::load()
+{
+    AspellCanHaveError* made = new_aspell_speller(m_config.get());
+    if (aspell_error_number(made) != 0)
+        throw loadError(made, m_language);
+    std::unique_ptr<AspellSpeller, Deleter> speller(to_aspell_speller(made));
+    made = new_aspell_document_checker(speller.get());
+    if (aspell_error_number(made) != 0)
+        throw loadError(made, m_language);
+    m_checker.reset();
+    m_speller = std::move(speller);
+    m_checker.reset(to_aspell_document_checker(made));
+}
+
+void AspellSession::beforeSuggestionSearch()
+{
+    if (++m_searches <= suggestionsPerSpeller)
+        return;
+    try {
+        load();
+        m_searches = 1;
+    } catch (const EngineConnectError&) {
+        // The dictionary went away while the program ran: keep the speller
+        // that works, and try again at the next search.
+    }
+}
+
+} // namespace lexidot

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ranking/WordFrequency.h"
+
+#include <string>
+#include <vector>
+
+namespace lexidot {
+
+/// The words of @p words up to @p maxLevel that one slip away from @p typed
+/// (a letter left out, added, changed, or two neighbours swapped), lowered
+/// and each once, in the order found. Widens the dictionary's own
+/// suggestions with common words it can miss. @p typed is lowered UTF-8; a
+/// typed word of over 30 bytes is not searched.
+std::vector<std::string> wordsOneSlipAway(const std::string& typed, const WordFrequency& words, int maxLevel);
+
+/// Like wordsOneSlipAway, and also the words two slips away when the first is
+/// two neighbours swapped, a letter doubled or a doubled one typed once, and
+/// the second a cheap one of the same kinds, a letter left out or a vowel for
+/// another ("tyhe" for "they", "ocurence" for "occurrence"). Words longer than @p maxLength get one slip
+/// only, as the search grows with the square of the length.
+std::vector<std::string> wordsTwoSlipsAway(const std::string& typed, const WordFrequency& words, int maxLevel,
+                                           std::size_t maxLength = 20);
+
+} // namespace lexidot

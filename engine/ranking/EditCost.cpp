@@ -1,0 +1,188 @@
+#include "engine/ranking/EditCost.h"
+
+#include "engine/ranking/LetterSlips.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+namespace lexidot {
+
+namespace {
+
+bool isVowel(QChar c)
+{
+    switch (c.unicode()) {
+    case u'a': case u'e': case u'i': case u'o': case u'u': case u'y':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isPunctuation(QChar c)
+{
+    return c == u' ' || c == u'-';
+}
+
+// Where each letter's key sits on a QWERTY keyboard: its row, and its
+// column counted in keys, each row sitting half a key to the right of the
+// one above it. Worked out once: the edit costs ask for every pair of letters.
+struct KeyPosition
+{
+    int row = -1;
+    double column = 0;
+};
+
+constexpr std::array<KeyPosition, 26> keyPositions = [] {
+    constexpr const char* rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+    std::array<KeyPosition, 26> positions {};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; rows[row][column]; ++column)
+            positions[std::size_t(rows[row][column] - 'a')] = {row, column + 0.5 * row};
+    return positions;
+}();
+
+// Letters that touch on a QWERTY keyboard, rows and diagonals.
+bool areKeyboardNeighbours(QChar a, QChar b)
+{
+    const char16_t ua = a.unicode(), ub = b.unicode();
+    if (ua < u'a' || ua > u'z' || ub < u'a' || ub > u'z')
+        return false;
+    const KeyPosition& keyA = keyPositions[std::size_t(ua - u'a')];
+    const KeyPosition& keyB = keyPositions[std::size_t(ub - u'a')];
+    return std::abs(keyA.row - keyB.row) <= 1
+        && std::abs(keyA.column - keyB.column) <= (keyA.row == keyB.row ? 1.0 : 0.5);
+}
+
+double substitutionCost(QChar typed, QChar meant, const EditCosts& costs)
+{
+    if (typed == meant)
+        return 0;
+    if (isVowel(typed) && isVowel(meant))
+        return costs.vowelForVowel;
+    if (areKeyboardNeighbours(typed, meant))
+        return costs.keyboardNeighbour;
+    return costs.substitute;
+}
+
+// A letter of @p text at @p i that repeats its neighbour.
+bool repeatsNeighbour(const QString& text, qsizetype i)
+{
+    return (i > 0 && text[i] == text[i - 1]) || (i + 1 < text.size() && text[i] == text[i + 1]);
+}
+
+// The cost of the letter of @p text at @p i being one too many or one left
+// out, with @p vowel or @p consonant as the plain costs of that slip and
+// @p rarity how rarely that letter slips so.
+double letterSlipCost(const QString& text, qsizetype i, double vowel, double consonant, double (*rarity)(QChar),
+                      const EditCosts& costs)
+{
+    if (text[i] == u'\'') {
+        const bool possessive = i + 2 == text.size() && text[i + 1] == u's';
+        return possessive ? costs.apostrophe : costs.contraction;
+    }
+    if (isPunctuation(text[i]))
+        return costs.punctuation;
+    // Kept above nothing, so that no slip is free.
+    const double plain =
+        std::max(0.05, (isVowel(text[i]) ? vowel : consonant) + costs.letterRarity * rarity(text[i]));
+    // Doubling is one way of adding or leaving out a letter, so never dearer than that.
+    return repeatsNeighbour(text, i) ? std::min(costs.doubling, plain) : plain;
+}
+
+// Spellings of one English sound, either of which a writer may put for the
+// other (both ways round), the endings English changes before an -s or -ed
+// ("trys" for "tries", "lifes" for "lives"), and German's written-out
+// letters. These are how the languages spell, not pairs of misspellings.
+struct SoundSpellings
+{
+    QStringView a, b;
+};
+constexpr SoundSpellings soundSpellings[] = {
+    {u"f", u"ph"},   {u"f", u"gh"},    {u"k", u"c"},      {u"k", u"ck"},   {u"c", u"ck"},   {u"c", u"s"},
+    {u"s", u"z"},    {u"j", u"g"},     {u"j", u"dg"},     {u"g", u"dg"},   {u"k", u"ch"},   {u"kw", u"qu"},
+    {u"sh", u"ti"},  {u"sh", u"ci"},   {u"shun", u"tion"}, {u"ite", u"ight"}, {u"i", u"igh"}, {u"u", u"oo"},
+    {u"oo", u"ou"},  {u"uf", u"ough"}, {u"o", u"ough"},   {u"aw", u"augh"}, {u"er", u"or"},  {u"er", u"ar"},
+    {u"er", u"re"},  {u"n", u"kn"},    {u"r", u"wr"},     {u"w", u"wh"},   {u"x", u"cks"},  {u"ks", u"x"},
+    {u"ys", u"ies"}, {u"yed", u"ied"}, {u"fs", u"ves"},   {u"fes", u"ves"},
+    // German letters written out where a keyboard lacks them ("schoen" for "schön").
+    {u"ae", u"ä"},   {u"oe", u"ö"},    {u"ue", u"ü"},     {u"ss", u"ß"},
+};
+
+// Whether the @p size letters of @p typed ending at @p i are those of @p word
+// ending at @p j with the first of them put last, or the last put first.
+bool isLetterMoved(const QString& typed, qsizetype i, const QString& word, qsizetype j, qsizetype size)
+{
+    const QStringView typedBlock = QStringView(typed).sliced(i - size, size);
+    const QStringView wordBlock = QStringView(word).sliced(j - size, size);
+    if (typedBlock == wordBlock)
+        return false;
+    const bool firstPutLast = typedBlock.first(size - 1) == wordBlock.sliced(1) && typedBlock.back() == wordBlock.front();
+    const bool lastPutFirst = typedBlock.sliced(1) == wordBlock.first(size - 1) && typedBlock.front() == wordBlock.back();
+    return firstPutLast || lastPutFirst;
+}
+
+bool endsAt(const QString& text, qsizetype end, QStringView part)
+{
+    return end >= part.size() && QStringView(text).sliced(end - part.size(), part.size()) == part;
+}
+
+} // namespace
+
+// The sound spellings that can apply between @p typed and @p word: the
+// typed one in the typed word and the other in the word meant.
+std::vector<SoundSpellings> applicableSpellings(const QString& typed, const QString& word)
+{
+    std::vector<SoundSpellings> found;
+    for (const SoundSpellings& sound : soundSpellings) {
+        if (typed.contains(sound.a) && word.contains(sound.b))
+            found.push_back(sound);
+        if (typed.contains(sound.b) && word.contains(sound.a))
+            found.push_back({sound.b, sound.a});
+    }
+    return found;
+}
+
+double editCost(const QString& typed, const QString& word, const EditCosts& costs)
+{
+    const std::vector<SoundSpellings> sounds = applicableSpellings(typed, word);
+    // A letter's cost to add or leave out depends on the letter alone, not
+    // on the cell: worked out once per letter, not once per cell.
+    std::vector<double> extra(std::size_t(typed.size())), missing(std::size_t(word.size()));
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        extra[std::size_t(i)] =
+            letterSlipCost(typed, i, costs.extraVowel, costs.extraLetter, extraLetterRarity, costs);
+    for (qsizetype j = 0; j < word.size(); ++j)
+        missing[std::size_t(j)] =
+            letterSlipCost(word, j, costs.missingVowel, costs.missingLetter, missingLetterRarity, costs);
+    const qsizetype rows = typed.size() + 1, columns = word.size() + 1;
+    std::vector<double> d(std::size_t(rows * columns));
+    auto at = [&](qsizetype i, qsizetype j) -> double& { return d[std::size_t(i * columns + j)]; };
+    at(0, 0) = 0;
+    for (qsizetype i = 1; i < rows; ++i)
+        at(i, 0) = at(i - 1, 0) + extra[std::size_t(i - 1)];
+    for (qsizetype j = 1; j < columns; ++j)
+        at(0, j) = at(0, j - 1) + missing[std::size_t(j - 1)];
+    for (qsizetype i = 1; i < rows; ++i) {
+        for (qsizetype j = 1; j < columns; ++j) {
+            double best = at(i - 1, j - 1) + substitutionCost(typed[i - 1], word[j - 1], costs);
+            best = std::min(best, at(i - 1, j) + extra[std::size_t(i - 1)]);
+            best = std::min(best, at(i, j - 1) + missing[std::size_t(j - 1)]);
+            if (i > 1 && j > 1 && typed[i - 1] == word[j - 2] && typed[i - 2] == word[j - 1]
+                && typed[i - 1] != typed[i - 2])
+                best = std::min(best, at(i - 2, j - 2) + costs.swap);
+            for (qsizetype size = 3; size <= 4 && size <= std::min(i, j); ++size)
+                if (isLetterMoved(typed, i, word, j, size))
+                    best = std::min(best, at(i - size, j - size) + costs.moved);
+            for (const SoundSpellings& sound : sounds)
+                if (endsAt(typed, i, sound.a) && endsAt(word, j, sound.b))
+                    best = std::min(best, at(i - sound.a.size(), j - sound.b.size()) + costs.soundAlike);
+            at(i, j) = best;
+        }
+    }
+    return at(rows - 1, columns - 1);
+}
+
+} // namespace lexidot

@@ -1,0 +1,279 @@
+#include "engine/ranking/SuggestionRanker.h"
+
+#include "engine/ranking/CandidateSearch.h"
+#include "engine/ranking/GermanLetters.h"
+#include "engine/ranking/SoundsLike.h"
+#include "engine/text/Utf16Text.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace lexidot {
+
+namespace {
+
+constexpr int unknownRarity = int(WordFrequency::sizeLevels.size());
+
+// Added words are kept to the common ones: rarer ones are mostly noise.
+constexpr int addedWordsMaxLevel = 50;
+
+// Every common word two slips away is looked for only from this length: a
+// shorter typed word has hundreds of words that close, and the dictionary
+// finds the right one among its own.
+constexpr std::size_t nearWordsMinSize = 5;
+
+int rarityStep(int level)
+{
+    const auto& levels = WordFrequency::sizeLevels;
+    return int(std::lower_bound(levels.begin(), levels.end(), level) - levels.begin());
+}
+
+// Whether the typed word starts with another letter, not counting its first
+// two letters typed the wrong way round ("htis" for "this").
+bool firstLetterDiffers(const QString& typed, const QString& word)
+{
+    if (typed.isEmpty() || word.isEmpty())
+        return true;
+    if (typed[0] == word[0])
+        return false;
+    return !(typed.size() > 1 && word.size() > 1 && typed[0] == word[1] && typed[1] == word[0]);
+}
+
+bool startsWithCapital(const QString& word)
+{
+    return !word.isEmpty() && word[0].isUpper();
+}
+
+// A phrase or compound is as rare as its rarest part, and a possessive as
+// its word: the largest of @p rarity(part's level) over the parts.
+template <typename Rarity>
+int rarestPart(const QString& lowered, const WordFrequency& table, Rarity rarity)
+{
+    int rarest = 0;
+    QString parts = lowered;
+    parts.replace(u'-', u' ');
+    for (QString part : parts.split(u' ', Qt::SkipEmptyParts)) {
+        if (part.endsWith(QLatin1String("'s")))
+            part.chop(2);
+        rarest = std::max(rarest, rarity(table.level(part.toStdString())));
+    }
+    return rarest;
+}
+
+} // namespace
+
+SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts, IrregularVerbs verbs,
+                                   const RankingWeights& weights)
+    : m_frequency(std::move(frequency)), m_counts(std::move(counts)), m_verbs(std::move(verbs)),
+      m_nearWords(m_frequency, addedWordsMaxLevel), m_weights(weights)
+{
+}
+
+int SuggestionRanker::rarityOf(const QString& lowered) const
+{
+    if (m_frequency.empty())
+        return 0;
+    return rarestPart(lowered, m_frequency, [](int level) {
+        return level == WordFrequency::unknownLevel ? unknownRarity : rarityStep(level);
+    });
+}
+
+int SuggestionRanker::countRarityOf(const QString& lowered) const
+{
+    if (m_counts.empty())
+        return 0;
+    // The counts leave out words too rare to count: one level past the rarest counted.
+    const int uncounted = m_counts.rarestLevel() + 1;
+    return rarestPart(lowered, m_counts,
+                      [uncounted](int level) { return level == WordFrequency::unknownLevel ? uncounted : level; });
+}
+
+Candidate SuggestionRanker::describe(const QString& typedLowered, const QString& typedKey, const QString& word,
+                                     int dictionaryRank) const
+{
+    Candidate candidate;
+    candidate.word = word;
+    candidate.lowered = word.toLower();
+    candidate.dictionaryRank = dictionaryRank;
+    candidate.rarity = rarityOf(candidate.lowered);
+    candidate.countRarity = countRarityOf(candidate.lowered);
+    candidate.soundsApart = keyDistance(typedKey, soundsLikeKey(candidate.lowered));
+    candidate.multiWord = word.contains(u' ') || word.contains(u'-');
+    candidate.capitalised = startsWithCapital(word) && !startsWithCapital(typedLowered);
+    candidate.firstLetterDiffers = firstLetterDiffers(typedLowered, candidate.lowered);
+    candidate.soundsAlike = candidate.soundsApart == 0;
+    candidate.onlyCaseDiffers = candidate.lowered == typedLowered;
+    return candidate;
+}
+
+std::vector<Candidate> SuggestionRanker::candidates(const QString& typed, const std::vector<QString>& dictionaryOrder,
+                                                    const Acceptor& accepts) const
+{
+    const QString typedLowered = typed.toLower();
+    const QString typedKey = soundsLikeKey(typedLowered);
+    std::vector<Candidate> found;
+    for (const QString& word : dictionaryOrder)
+        found.push_back(describe(typedLowered, typedKey, word, int(found.size())));
+    auto offered = [&found](const QString& word) {
+        return std::any_of(found.begin(), found.end(), [&](const Candidate& c) { return c.word == word; });
+    };
+    auto add = [&](const std::string& key) {
+        QString word = QString::fromStdString(key);
+        if (!accepts(word)) {
+            word[0] = word[0].toUpper();
+            if (!accepts(word))
+                return;
+        }
+        if (!offered(word))
+            found.push_back(describe(typedLowered, typedKey, word, -1));
+    };
+    const std::vector<QString> germanSpellings = withGermanLetters(typedLowered);
+    for (const QString& spelling : germanSpellings)
+        add(spelling.toStdString());
+    const QStringList pastForms = m_verbs.pastFormsFor(typedLowered);
+    for (const QString& form : pastForms)
+        add(form.toStdString());
+    const std::string typedUtf8 = typedLowered.toStdString();
+    for (const std::string& key : wordsTwoSlipsAway(typedUtf8, m_frequency, addedWordsMaxLevel))
+        add(key);
+    if (typedUtf8.size() >= nearWordsMinSize)
+        for (const std::string& key : m_nearWords.wordsNear(typedUtf8))
+            add(key);
+    for (Candidate& candidate : found) {
+        candidate.lettersWrittenOut = std::find(germanSpellings.begin(), germanSpellings.end(), candidate.lowered)
+                                   != germanSpellings.end();
+        candidate.irregularPast = pastForms.contains(candidate.lowered);
+    }
+    return found;
+}
+
+double SuggestionRanker::score(const QString& typedLowered, const Candidate& candidate, const RankingWeights& weights)
+{
+    return editCost(typedLowered, candidate.lowered, weights.edit) + scoreBeyondEdits(candidate, weights);
+}
+
+double SuggestionRanker::scoreBeyondEdits(const Candidate& candidate, const RankingWeights& weights)
+{
+    // The window lowers what is typed, so "paris" was most likely typed as
+    // "Paris": that comes first whatever the other signs say.
+    if (candidate.onlyCaseDiffers)
+        return -1000;
+    // Likewise "schoen" was most likely typed for "schön" on a keyboard without it,
+    // and "maked" for "made" by a writer who gave the verb the ending most verbs take.
+    if (candidate.lettersWrittenOut)
+        return -999;
+    if (candidate.irregularPast)
+        return -998;
+    double score = weights.rarity * candidate.rarity;
+    score += weights.rarityPastCommon * std::max(0, candidate.rarity - rarityStep(40));
+    // A count level is a tenth of a power of ten.
+    score += weights.countRarity * candidate.countRarity / 10.0;
+    if (candidate.dictionaryRank >= 0)
+        score += weights.dictionaryRank * std::log2(1.0 + candidate.dictionaryRank);
+    else
+        score += weights.notFromDictionary;
+    score += weights.soundsApart * candidate.soundsApart;
+    score -= weights.soundsAlike * candidate.soundsAlike;
+    score += weights.unknownWord * (candidate.rarity == unknownRarity);
+    score += weights.multiWord * candidate.multiWord;
+    score += weights.capitalised * candidate.capitalised;
+    score += weights.firstLetter * candidate.firstLetterDiffers;
+    return score;
+}
+
+void sortByScore(std::vector<RankedWord>& words)
+{
+    std::stable_sort(words.begin(), words.end(),
+                     [](const RankedWord& a, const RankedWord& b) { return a.score < b.score; });
+}
+
+std::vector<RankedWord> SuggestionRanker::scoredOrder(const QString& typed, const std::vector<Candidate>& candidates,
+                                                      const RankingWeights& weights)
+{
+    const QString typedLowered = typed.toLower();
+    std::vector<RankedWord> ranked;
+    for (const Candidate& candidate : candidates)
+        ranked.push_back({candidate.word, score(typedLowered, candidate, weights)});
+    sortByScore(ranked);
+    return ranked;
+}
+
+std::vector<QString> SuggestionRanker::order(const QString& typed, const std::vector<Candidate>& candidates,
+                                             const RankingWeights& weights)
+{
+    std::vector<QString> words;
+    for (const RankedWord& ranked : scoredOrder(typed, candidates, weights))
+        words.push_back(ranked.word);
+    return words;
+}
+
+std::vector<RankedWord> SuggestionRanker::scoredRank(const QString& typed, const QStringList& dictionaryOrder,
+                                                     const Acceptor& accepts) const
+{
+    const std::vector<QString> offered(dictionaryOrder.begin(), dictionaryOrder.end());
+    return scoredOrder(typed, candidates(typed, offered, accepts), m_weights);
+}
+
+QStringList SuggestionRanker::rank(const QString& typed, const QStringList& dictionaryOrder,
+                                   const Acceptor& accepts) const
+{
+    QStringList words;
+    for (const RankedWord& ranked : scoredRank(typed, dictionaryOrder, accepts))
+        words.append(ranked.word);
+    return words;
+}
+
+std::vector<std::u16string> SuggestionRanker::rank(const std::u16string& typed,
+                                                   const std::vector<std::u16string>& dictionaryOrder,
+                                                   const Acceptor& accepts) const
+{
+    std::vector<QString> offered;
+    for (const std::u16string& word : dictionaryOrder)
+        offered.push_back(fromUtf16(word));
+    const QString typedText = fromUtf16(typed);
+    std::vector<std::u16string> ranked;
+    for (const QString& word : order(typedText, candidates(typedText, offered, accepts), m_weights))
+        ranked.push_back(toUtf16(word));
+    return ranked;
+}
+
+// Found by tools/ranking/tune_suggestion_ranker: coordinate descent (steps 0.2, 0.1,
+// 0.05, a quarter of those for the count rarity) for the most right words
+// first and in the top 4 on the common misspellings beside the repository
+// and on codespell's list, both lowered, with the substitution cost fixed
+// at 1. Each round started from the last.
+RankingWeights tunedWeights()
+{
+    RankingWeights weights;
+    weights.edit.vowelForVowel = 0.800;
+    weights.edit.keyboardNeighbour = 0.950;
+    weights.edit.extraLetter = 0.875;
+    weights.edit.missingLetter = 0.425;
+    weights.edit.extraVowel = 0.775;
+    weights.edit.missingVowel = 0.475;
+    weights.edit.doubling = 0.475;
+    weights.edit.swap = 0.550;
+    weights.edit.moved = 0.800;
+    weights.edit.punctuation = 1.250;
+    weights.edit.soundAlike = 0.750;
+    weights.edit.apostrophe = 1.200;
+    weights.edit.contraction = 1.000;
+    weights.edit.letterRarity = 0.100;
+    weights.rarity = 0.100;
+    weights.countRarity = 0.100;
+    weights.rarityPastCommon = 0.000;
+    weights.dictionaryRank = 0.000;
+    weights.notFromDictionary = 0.200;
+    weights.soundsApart = 0.100;
+    weights.soundsAlike = 0.200;
+    weights.unknownWord = 0.000;
+    weights.multiWord = 1.500;
+    weights.capitalised = 0.250;
+    weights.firstLetter = 0.175;
+    return weights;
+}
+
+} // namespace lexidot

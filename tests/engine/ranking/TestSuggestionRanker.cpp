@@ -1,0 +1,559 @@
+#include "engine/ranking/CandidateSearch.h"
+#include "engine/ranking/EditCost.h"
+#include "engine/ranking/GermanLetters.h"
+#include "engine/ranking/IrregularVerbs.h"
+#include "engine/ranking/LetterSlips.h"
+#include "engine/text/LookAlikeLetters.h"
+#include "engine/ranking/NearWordIndex.h"
+#include "engine/ranking/SoundsLike.h"
+#include "engine/ranking/SuggestionRanker.h"
+#include "engine/ranking/WordFrequency.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lexidot;
+using namespace Qt::StringLiterals;
+
+// The ranking's pieces alone, on small tables of our own; no dictionary.
+class TestSuggestionRanker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void slipCostsLessThanPlainEdit_data();
+    void slipCostsLessThanPlainEdit();
+    void editCostCountsEachEdit_data();
+    void editCostCountsEachEdit();
+    void apostropheCostsByWhatFollows();
+    void lettersThatSlipOftenCostLess();
+
+    void soundsLikeKeys_data();
+    void soundsLikeKeys();
+    void germanLettersForTheirPairs_data();
+    void germanLettersForTheirPairs();
+    void germanLettersForFirstFourPairsOnly();
+    void lookAlikesMadeLatinInLatinWordsOnly_data();
+    void lookAlikesMadeLatinInLatinWordsOnly();
+
+    void frequencyKeepsCommonerLevelAndIgnoresCase();
+    void frequencyLoadsScowlLists();
+    void frequencyWithoutListsIsEmpty_data();
+    void frequencyWithoutListsIsEmpty();
+    void frequencyLoadsWordCounts();
+    void irregularPastsForRegularEndings_data();
+    void irregularPastsForRegularEndings();
+    void irregularVerbsForEnglishOnly();
+
+    void searchFindsCommonWordsOneOrTwoSlipsAway_data();
+    void searchFindsCommonWordsOneOrTwoSlipsAway();
+    void searchSkipsLongTextAndEmptyTable();
+    void nearWordsAreWithinSlipsAndStartAlike_data();
+    void nearWordsAreWithinSlipsAndStartAlike();
+
+    void commonWordBeatsRareOneAtSameDistance();
+    void countsTellEverydayWordsApart();
+    void rankerWithoutFrequencyRanksByEdits();
+    void addedWordsMustBeAcceptedAndKeepTheirCapital();
+    void sameWordGivesSameOrder();
+};
+
+namespace {
+
+WordFrequency tableOf(const std::vector<std::pair<std::string, int>>& words)
+{
+    WordFrequency table;
+    for (const auto& [word, level] : words)
+        table.add(word, level);
+    return table;
+}
+
+QStringList toStringList(const std::vector<std::u16string>& words)
+{
+    QStringList list;
+    for (const auto& word : words)
+        list << QString::fromStdU16String(word);
+    return list;
+}
+
+std::vector<std::u16string> u16List(const QStringList& words)
+{
+    std::vector<std::u16string> list;
+    for (const QString& word : words)
+        list.push_back(word.toStdU16String());
+    return list;
+}
+
+QStringList sorted(std::vector<std::string> words)
+{
+    QStringList list;
+    for (const std::string& word : words)
+        list << QString::fromStdString(word);
+    list.sort();
+    return list;
+}
+
+const auto acceptsAll = [](const QString&) { return true; };
+
+} // namespace
+
+void TestSuggestionRanker::slipCostsLessThanPlainEdit_data()
+{
+    // Each row: a slip people make, and a plain edit (a letter changed,
+    // added or left out) that the slip must cost less than.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("slip");
+    QTest::addColumn<QString>("plainEdit");
+    QTest::newRow("swapped neighbours") << "form" << "from" << "frum";
+    QTest::newRow("letter moved two places") << "bowl" << "blow" << "bocl";
+    QTest::newRow("letter doubled") << "untill" << "until" << "untie";
+    QTest::newRow("double typed once") << "ocasion" << "occasion" << "ocarion";
+    QTest::newRow("spelling of a sound") << "fone" << "phone" << "fine";
+    QTest::newRow("ending before -s") << "babys" << "babies" << "barys";
+    QTest::newRow("vowel for vowel") << "seperate" << "separate" << "sexerate";
+    QTest::newRow("keyboard neighbour") << "wprd" << "word" << "ward";
+}
+
+void TestSuggestionRanker::slipCostsLessThanPlainEdit()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, slip);
+    QFETCH(QString, plainEdit);
+    const EditCosts costs = tunedWeights().edit;
+    QVERIFY2(editCost(typed, slip, costs) < editCost(typed, plainEdit, costs),
+             qPrintable(QString("%1 -> %2: %3, -> %4: %5")
+                            .arg(typed, slip)
+                            .arg(editCost(typed, slip, costs))
+                            .arg(plainEdit)
+                            .arg(editCost(typed, plainEdit, costs))));
+}
+
+void TestSuggestionRanker::editCostCountsEachEdit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<double>("cost");
+    EditCosts unit; // every slip costs 1
+    unit.vowelForVowel = unit.keyboardNeighbour = unit.doubling = unit.swap = unit.moved = unit.punctuation = 1;
+    QTest::newRow("same") << "word" << "word" << 0.0;
+    QTest::newRow("both empty") << "" << "" << 0.0;
+    QTest::newRow("from empty") << "" << "abc" << 3.0;
+    QTest::newRow("to empty") << "abc" << "" << 3.0;
+    QTest::newRow("case counts") << "Word" << "word" << 1.0;
+    QTest::newRow("swap is one edit") << "hte" << "the" << 1.0;
+    QTest::newRow("letter moved two places is one edit") << "bcade" << "abcde" << 1.0;
+    QTest::newRow("letter moved three places is one edit") << "abcde" << "bcdae" << 1.0;
+    QTest::newRow("letter moved four places is two") << "bcdea" << "abcde" << 2.0;
+    QTest::newRow("two substitutions") << "cat" << "dog" << 3.0;
+    QTest::newRow("non-ASCII letter") << QString::fromUtf16(u"caf\u00e9") << "cafe" << 1.0;
+}
+
+void TestSuggestionRanker::editCostCountsEachEdit()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, word);
+    QFETCH(double, cost);
+    EditCosts unit;
+    unit.vowelForVowel = unit.keyboardNeighbour = unit.doubling = unit.swap = unit.moved = unit.punctuation = 1;
+    QCOMPARE(editCost(typed, word, unit), cost);
+}
+
+void TestSuggestionRanker::apostropheCostsByWhatFollows()
+{
+    EditCosts costs;
+    costs.apostrophe = 0.25;
+    costs.contraction = 0.75;
+    QCOMPARE(editCost("todays", "today's", costs), 0.25);
+    QCOMPARE(editCost("its", "it's", costs), 0.25);
+    QCOMPARE(editCost("today's", "todays", costs), 0.25);
+    QCOMPARE(editCost("dont", "don't", costs), 0.75);
+    QCOMPARE(editCost("youre", "you're", costs), 0.75);
+    QCOMPARE(editCost("os", "o's", costs), 0.25);
+}
+
+void TestSuggestionRanker::lettersThatSlipOftenCostLess()
+{
+    EditCosts costs; // a letter typed extra or left out costs 1, before its rarity
+    costs.letterRarity = 0.5;
+    // People leave out and add an "h" more often than the average letter, an "x" less often.
+    QVERIFY(missingLetterRarity(u'h') < 0 && missingLetterRarity(u'x') > 0);
+    QCOMPARE(editCost("wat", "what", costs), 1 + 0.5 * missingLetterRarity(u'h'));
+    QVERIFY(editCost("wat", "what", costs) < editCost("wat", "waxt", costs));
+    QVERIFY(editCost("whet", "wet", costs) < editCost("wxet", "wet", costs));
+    // Other characters keep the plain cost, and no slip is free however often it is made.
+    QCOMPARE(editCost("strae", QString::fromUtf16(u"stra\u00dfe"), costs), 1.0);
+    costs.letterRarity = 10;
+    QVERIFY(editCost("wat", "what", costs) > 0);
+}
+
+void TestSuggestionRanker::soundsLikeKeys_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("alike");
+    QTest::newRow("ph and f") << "fone" << "phone" << true;
+    QTest::newRow("silent gh") << "nite" << "night" << true;
+    QTest::newRow("k for c") << "kat" << "cat" << true;
+    QTest::newRow("soft c") << "sity" << "city" << true;
+    QTest::newRow("double letters") << "leter" << "letter" << true;
+    QTest::newRow("silent k") << "nife" << "knife" << true;
+    QTest::newRow("tion") << "nashun" << "nation" << true;
+    QTest::newRow("different consonants") << "cat" << "dog" << false;
+    QTest::newRow("tat is two sounds") << "tat" << "t" << false;
+    QTest::newRow("empty") << "" << "" << true;
+}
+
+void TestSuggestionRanker::soundsLikeKeys()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, alike);
+    QCOMPARE(soundsLikeKey(a) == soundsLikeKey(b), alike);
+    QCOMPARE(keyDistance(soundsLikeKey(a), soundsLikeKey(b)) == 0, alike);
+}
+
+void TestSuggestionRanker::frequencyKeepsCommonerLevelAndIgnoresCase()
+{
+    WordFrequency table;
+    QVERIFY(table.empty());
+    QCOMPARE(table.level("the"), WordFrequency::unknownLevel);
+    table.add("May", 35);
+    table.add("may", 10);
+    table.add("Paris", 50);
+    table.add("paris", 70);
+    table.add("", 10);
+    table.add("bad level", 0);
+    QCOMPARE(table.size(), std::size_t(2));
+    QCOMPARE(table.level("may"), 10);
+    QCOMPARE(table.level("MAY"), 10);
+    QCOMPARE(table.level("paris"), 50);
+    QCOMPARE(table.level("Paris"), 50);
+    QCOMPARE(table.level("bad level"), WordFrequency::unknownLevel);
+    QCOMPARE(table.level("pari"), WordFrequency::unknownLevel);
+
+    // Enough words to make the table grow several times: every one is still found, and no other.
+    for (int i = 0; i < 5000; ++i)
+        table.add("w" + std::to_string(i), 10 + i % 80);
+    for (int i = 0; i < 5000; ++i)
+        QCOMPARE(table.level("w" + std::to_string(i)), 10 + i % 80);
+    for (int i = 5000; i < 6000; ++i)
+        QCOMPARE(table.level("w" + std::to_string(i)), WordFrequency::unknownLevel);
+    QCOMPARE(table.level("may"), 10);
+}
+
+void TestSuggestionRanker::frequencyLoadsScowlLists()
+{
+    QTemporaryDir dir;
+    auto write = [&dir](const QString& name, const QByteArray& lines) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lines);
+    };
+    write("english-words.10", "the\nof\ncolour\n");
+    write("american-words.20", "color\n");
+    write("british-words.20", "colourise\n");
+    write("english-upper.35", "Paris\nParis's\n");
+    write("english-words.80", "rare\n");
+    write("english-words.35", "of\nlast line without newline");
+
+    const WordFrequency table = WordFrequency::loadScowl("en_US", 70, dir.path().toStdString());
+    QCOMPARE(table.level("the"), 10);
+    QCOMPARE(table.level("of"), 10);
+    QCOMPARE(table.level("color"), 20);
+    QCOMPARE(table.level("colourise"), WordFrequency::unknownLevel); // another variety
+    QCOMPARE(table.level("paris"), 35);
+    QCOMPARE(table.level("paris's"), WordFrequency::unknownLevel); // possessives are looked up by their word
+    QCOMPARE(table.level("rare"), WordFrequency::unknownLevel); // past the level asked for
+    QCOMPARE(table.level("last line without newline"), 35);
+
+    QCOMPARE(WordFrequency::loadScowl("en_GB", 70, dir.path().toStdString()).level("colourise"), 20);
+}
+
+void TestSuggestionRanker::frequencyWithoutListsIsEmpty_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("directory");
+    QTest::newRow("no such directory") << "en_US" << "/nonexistent/scowl";
+    QTest::newRow("language without lists") << "de_DE" << "/usr/share/dict/scowl";
+    QTest::newRow("empty language") << "" << "/usr/share/dict/scowl";
+}
+
+void TestSuggestionRanker::frequencyWithoutListsIsEmpty()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, directory);
+    const WordFrequency table = WordFrequency::loadScowl(language.toStdString(), 70, directory.toStdString());
+    QVERIFY(table.empty());
+    QCOMPARE(table.level("the"), WordFrequency::unknownLevel);
+}
+
+void TestSuggestionRanker::germanLettersForTheirPairs_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("spellings");
+    QTest::newRow("none") << "house" << QStringList{};
+    QTest::newRow("one") << "schoen" << QStringList{u"sch\u00f6n"_s};
+    QTest::newRow("two, every mix") << "fuesse" << QStringList{u"f\u00fcsse"_s, u"fue\u00dfe"_s, u"f\u00fc\u00dfe"_s};
+    QTest::newRow("a pair's letters start no other") << "sss" << QStringList{u"\u00dfs"_s};
+}
+
+void TestSuggestionRanker::germanLettersForTheirPairs()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, spellings);
+    const std::vector<QString> found = withGermanLetters(typed);
+    QCOMPARE(QStringList(found.begin(), found.end()), spellings);
+}
+
+void TestSuggestionRanker::germanLettersForFirstFourPairsOnly()
+{
+    // Ten pairs would make a thousand spellings to look up.
+    QCOMPARE(withGermanLetters(QString(20, u'a').replace(u"aa"_s, u"ae"_s)).size(), std::size_t(15));
+}
+
+void TestSuggestionRanker::lookAlikesMadeLatinInLatinWordsOnly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("cyrillicInAlphabet");
+    QTest::addColumn<QString>("latin");
+    QTest::newRow("Latin text") << "contain" << false << "contain";
+    QTest::newRow("Cyrillic c") << u"\u0441ontain"_s << false << "contain";
+    QTest::newRow("capitals") << u"\u0421\u041en"_s << false << "COn";
+    QTest::newRow("only the mixed word") << u"\u0441\u043e\u0440 \u0441at"_s << false << u"\u0441\u043e\u0440 cat"_s;
+    QTest::newRow("no look-alike") << u"\u043fat"_s << false << u"\u043fat"_s;
+    QTest::newRow("alphabet has Cyrillic") << u"\u0441ontain"_s << true << u"\u0441ontain"_s;
+}
+
+void TestSuggestionRanker::lookAlikesMadeLatinInLatinWordsOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, cyrillicInAlphabet);
+    QFETCH(QString, latin);
+    const auto inAlphabet = [cyrillicInAlphabet](char32_t c) {
+        return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (cyrillicInAlphabet && c >= 0x400 && c < 0x530);
+    };
+    QCOMPARE(withLatinLookAlikes(text, inAlphabet), latin);
+}
+
+void TestSuggestionRanker::frequencyLoadsWordCounts()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("en_US.lm"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\\data\\\nngram 1=7\nngram 2=1\n\n\\1-grams:\n"
+               "1 <unk>\n1000 the\n2000 The\n20 cat\n2 Zebra\n200 \xc3\x9c" "ber\nnot a count\n0 never\n7\n"
+               "\n\\2-grams:\n500 the cat\n5 dog\n\\end\\\n");
+    file.close();
+    QVERIFY(QFile::copy(file.fileName(), dir.filePath("de_DE.lm")));
+
+    const WordFrequency counts = WordFrequency::loadCounts("en_US", dir.path().toStdString());
+    QCOMPARE(counts.size(), std::size_t(4));
+    QCOMPARE(counts.level("the"), 1); // "The" and "the" share the commoner count
+    QCOMPARE(counts.level("cat"), 21); // a hundredth as common: two powers of ten, in tenths
+    QCOMPARE(counts.level("zebra"), 31);
+    QCOMPARE(counts.level("\xc3\xbc" "ber"), 11); // "Über", lowered beyond ASCII too
+    QCOMPARE(counts.rarestLevel(), 31);
+    for (const char* missing : {"<unk>", "never", "dog", "the cat", "not"})
+        QVERIFY2(counts.level(missing) == WordFrequency::unknownLevel, missing);
+
+    QCOMPARE(WordFrequency::loadCounts("en", dir.path().toStdString()).level("cat"), 21);
+    QCOMPARE(WordFrequency::loadCounts("de", dir.path().toStdString()).level("cat"), 21);
+    QVERIFY(WordFrequency::loadCounts("fr_FR", dir.path().toStdString()).empty());
+    QVERIFY(WordFrequency::loadCounts("en_US", "/nonexistent/models").empty());
+}
+
+namespace {
+
+// Lines as WordNet's verb.exc has them: a form, then the bases it is a form of,
+// with a Windows line end, blank lines and a form without a base among them.
+const char irregularVerbsFixture[] = "made make\nran run\nrun run\nlaid lay\r\nlay lie\nflew fly\n"
+                                     "stopped stop\ntried try\nhas have\nlying lie\nbroke_down break_down\n"
+                                     "\n  \nlonely\n";
+
+IrregularVerbs loadFixture(const QTemporaryDir& dir, const std::string& language)
+{
+    QFile file(dir.filePath("verb.exc"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(irregularVerbsFixture);
+    file.close();
+    return IrregularVerbs::load(language, dir.filePath("verb.exc").toStdString());
+}
+
+} // namespace
+
+void TestSuggestionRanker::irregularPastsForRegularEndings_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("pasts");
+    QTest::newRow("-ed on a base") << "layed" << QStringList{"laid"};
+    QTest::newRow("-d on a base ending in e") << "maked" << QStringList{"made"};
+    QTest::newRow("consonant doubled") << "runned" << QStringList{"ran", "run"};
+    QTest::newRow("y made i") << "flied" << QStringList{"flew"};
+    QTest::newRow("regular past left out") << "stoped" << QStringList{};
+    QTest::newRow("regular y to ied left out") << "tryed" << QStringList{};
+    QTest::newRow("present forms left out") << "haved" << QStringList{};
+    QTest::newRow("phrases left out") << "break_downed" << QStringList{};
+    QTest::newRow("no -ed") << "make" << QStringList{};
+    QTest::newRow("only -ed") << "ed" << QStringList{};
+}
+
+void TestSuggestionRanker::irregularPastsForRegularEndings()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, pasts);
+    const QTemporaryDir dir;
+    QCOMPARE(loadFixture(dir, "en_US").pastFormsFor(typed), pasts);
+}
+
+void TestSuggestionRanker::irregularVerbsForEnglishOnly()
+{
+    const QTemporaryDir dir;
+    QVERIFY(!loadFixture(dir, "en").empty());
+    QVERIFY(loadFixture(dir, "de_DE").empty());
+    QVERIFY(IrregularVerbs::load("en_US", dir.filePath("missing.exc").toStdString()).empty());
+
+    // The past is added even when the dictionary did not offer it, and comes first.
+    const SuggestionRanker ranker(tableOf({{"make", 10}, {"made", 10}, {"marked", 10}, {"masked", 20}}), {},
+                                  loadFixture(dir, "en_US"));
+    const QStringList ranked = ranker.rank("maked", {"marked", "masked", "make"}, acceptsAll);
+    QVERIFY2(!ranked.isEmpty() && ranked.front() == "made", qPrintable(ranked.join(u' ')));
+}
+
+void TestSuggestionRanker::searchFindsCommonWordsOneOrTwoSlipsAway_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("twoSlips");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("letter left out") << "tabe" << false << QStringList{"table", "tape"};
+    QTest::newRow("letter added") << "tapes" << false << QStringList{"tape"};
+    QTest::newRow("neighbours swapped") << "tbale" << false << QStringList{"table"};
+    QTest::newRow("apostrophe") << "dont" << false << QStringList{"don't"};
+    QTest::newRow("a word itself") << "tape" << false << QStringList{};
+    QTest::newRow("two swaps") << "tyhe" << true << QStringList{"the", "they"};
+    QTest::newRow("swap and letter doubled") << "tballe" << true << QStringList{"table"};
+    QTest::newRow("doubling and letter changed") << "ocurence" << true << QStringList{"occurrence"};
+    QTest::newRow("rare word left out") << "rarr" << true << QStringList{};
+}
+
+void TestSuggestionRanker::searchFindsCommonWordsOneOrTwoSlipsAway()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, twoSlips);
+    QFETCH(QStringList, found);
+    const WordFrequency table = tableOf({{"table", 10},
+                                         {"tape", 20},
+                                         {"the", 10},
+                                         {"they", 10},
+                                         {"don't", 10},
+                                         {"occurrence", 35},
+                                         {"rare", 80}});
+    const std::string text = typed.toStdString();
+    const auto words = twoSlips ? wordsTwoSlipsAway(text, table, 50) : wordsOneSlipAway(text, table, 50);
+    QCOMPARE(sorted(words), found);
+}
+
+void TestSuggestionRanker::searchSkipsLongTextAndEmptyTable()
+{
+    const WordFrequency table = tableOf({{"a", 10}});
+    QVERIFY(wordsOneSlipAway("", table, 50).empty());
+    QVERIFY(wordsOneSlipAway("b", WordFrequency(), 50).empty());
+    QCOMPARE(sorted(wordsOneSlipAway("b", table, 50)), QStringList{"a"});
+    // Past the length for two slips, one slip is still searched.
+    const WordFrequency longWords = tableOf({{std::string(21, 'a'), 10}, {std::string(19, 'a') + "bc", 10}});
+    QCOMPARE(wordsTwoSlipsAway(std::string(22, 'a'), longWords, 50).size(), std::size_t(1));
+    QCOMPARE(wordsTwoSlipsAway(std::string(19, 'a') + "cb", longWords, 50).size(), std::size_t(1));
+    QVERIFY(wordsTwoSlipsAway(std::string(18, 'a') + "cbx", longWords, 50).empty());
+    // Texts are skipped by length only when no word is in reach: just in reach is still found.
+    QCOMPARE(sorted(wordsOneSlipAway("ab", table, 50)), QStringList{"a"});
+    QCOMPARE(sorted(wordsTwoSlipsAway("tthhe", tableOf({{"the", 10}}), 50)), QStringList{"the"});
+}
+
+void TestSuggestionRanker::nearWordsAreWithinSlipsAndStartAlike_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("found");
+    const QStringList both{"algorithm", "algorithms"};
+    QTest::newRow("swap and letter left out") << "algortim" << QStringList{"algorithm"};
+    QTest::newRow("letter left out") << "algorthm" << both;
+    QTest::newRow("first two swapped") << "lagorithm" << both;
+    QTest::newRow("a letter too many first") << "xalgorithm" << both;
+    QTest::newRow("two letters changed") << "charaxtez" << QStringList{"character"};
+    QTest::newRow("three slips in a short word") << "tqbxy" << QStringList{};
+    QTest::newRow("two slips in a short word") << "tqbxe" << QStringList{"table"};
+    QTest::newRow("three slips in a long word") << "algoxyzithm" << QStringList{"algorithm"};
+    QTest::newRow("four slips in a long word") << "algoxyzwithm" << QStringList{};
+    QTest::newRow("first letter changed") << "blgorithm" << QStringList{};
+    QTest::newRow("rarer than asked") << "zebar" << QStringList{};
+    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("longer than any word") << QString(40, u'a') << QStringList{};
+}
+
+void TestSuggestionRanker::nearWordsAreWithinSlipsAndStartAlike()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, found);
+    const WordFrequency table = tableOf({{"algorithm", 10},
+                                         {"algorithms", 20},
+                                         {"table", 10},
+                                         {"character", 20},
+                                         {"zebra", 80},
+                                         {std::string(40, 'a'), 10}});
+    const NearWordIndex index(table, 50);
+    QCOMPARE(sorted(index.wordsNear(typed.toStdString())), found);
+    QVERIFY(NearWordIndex().wordsNear(typed.toStdString()).empty());
+}
+
+void TestSuggestionRanker::commonWordBeatsRareOneAtSameDistance()
+{
+    // "cat" and "cot" are one vowel away from "cut"; only their frequency differs.
+    const SuggestionRanker ranker(tableOf({{"cot", 10}, {"cat", 80}}));
+    QCOMPARE(toStringList(ranker.rank(u"cut", u16List({"cat", "cot"}), acceptsAll)), (QStringList{"cot", "cat"}));
+    const SuggestionRanker reversed(tableOf({{"cot", 80}, {"cat", 10}}));
+    QCOMPARE(toStringList(reversed.rank(u"cut", u16List({"cot", "cat"}), acceptsAll)), (QStringList{"cat", "cot"}));
+}
+
+void TestSuggestionRanker::countsTellEverydayWordsApart()
+{
+    // Everyday words all by their size level, and as far from "but": the
+    // counts put the commoner first, and a word they lack after both.
+    const WordFrequency levels = tableOf({{"bot", 10}, {"bat", 10}, {"bit", 10}});
+    const auto offered = u16List({"bit", "bot", "bat"});
+    const SuggestionRanker ranker(levels, tableOf({{"bot", 30}, {"bat", 1}}));
+    QCOMPARE(toStringList(ranker.rank(u"but", offered, acceptsAll)), (QStringList{"bat", "bot", "bit"}));
+    const SuggestionRanker withoutCounts(levels);
+    QCOMPARE(toStringList(withoutCounts.rank(u"but", offered, acceptsAll)), (QStringList{"bit", "bot", "bat"}));
+}
+
+void TestSuggestionRanker::rankerWithoutFrequencyRanksByEdits()
+{
+    const SuggestionRanker ranker;
+    QVERIFY(ranker.frequency().empty());
+    QCOMPARE(toStringList(ranker.rank(u"recieve", u16List({"relieve", "receive", "reeve"}), acceptsAll)).value(0),
+             "receive");
+    QVERIFY(ranker.rank(u"zzzq", {}, acceptsAll).empty());
+}
+
+void TestSuggestionRanker::addedWordsMustBeAcceptedAndKeepTheirCapital()
+{
+    const SuggestionRanker ranker(tableOf({{"house", 10}, {"paris", 35}, {"hose", 20}}));
+    const auto accepts = [](const QString& word) { return word == "house" || word == "Paris"; };
+    QCOMPARE(toStringList(ranker.rank(u"hous", {}, accepts)), QStringList{"house"});
+    QCOMPARE(toStringList(ranker.rank(u"pariss", {}, accepts)), QStringList{"Paris"});
+    // A word the dictionary offered is not added twice.
+    QCOMPARE(toStringList(ranker.rank(u"hous", u16List({"house"}), accepts)), QStringList{"house"});
+}
+
+void TestSuggestionRanker::sameWordGivesSameOrder()
+{
+    const SuggestionRanker ranker(tableOf({{"their", 10}, {"there", 10}, {"three", 10}, {"tire", 20}}));
+    const auto offered = u16List({"three", "there", "their", "tire", "thee"});
+    const auto first = ranker.rank(u"thier", offered, acceptsAll);
+    QCOMPARE(first.size(), offered.size());
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(toStringList(ranker.rank(u"thier", offered, acceptsAll)), toStringList(first));
+}
+
+QTEST_GUILESS_MAIN(TestSuggestionRanker)
+#include "TestSuggestionRanker.moc"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/clipboard/QtClipboardReader.h"
+
+#include <chrono>
+
+namespace lexidot {
+
+// Reads the X11 clipboard on a connection of its own, waiting at most
+// timeLimit for its owner, where Qt's own read would wait five seconds for
+// one that does not answer. Text that the owner sends in parts (INCR) is
+// taken within the same time limit. What this program itself holds is read
+// through Qt, which then answers without asking anyone.
+class X11ClipboardReader : public ClipboardReader
+{
+public:
+    static constexpr std::chrono::milliseconds timeLimit{500};
+
+    bool holdsText() override;
+    std::optional<QString> text() override;
+
+private:
+    QtClipboardReader m_ownClipboard;
+};
+
+} // namespace lexidot
