@@ -19,3 +19,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Test programs run under Wine when it is installed (Debian's wine64 keeps
+# its loader out of PATH, in /usr/lib/wine).
+find_program(LEXIDOT_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+if(LEXIDOT_WINE64)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${LEXIDOT_WINE64})
+endif()
