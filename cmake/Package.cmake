@@ -17,7 +17,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/lexidot/lexidot)
 # dpkg-shlibdeps finds the libraries; the dictionary is read at run time, out of its sight.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "aspell-en")
+# English by default, or any other dictionary the user prefers.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "aspell-en | aspell-dictionary")
 # The X11 platform plugin comes with Qt's GUI library; Wayland-only sessions need this one.
 # The suggestions are ordered better with scowl's word lists, and better still
 # with onboard-data's word counts, which are only suggested: they come with an

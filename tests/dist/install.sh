@@ -14,7 +14,7 @@ cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null
 desktop=$PREFIX/share/applications/$ID.desktop
 metainfo=$PREFIX/share/metainfo/$ID.metainfo.xml
 icon=$PREFIX/share/icons/hicolor/scalable/apps/$ID.svg
-manual=$PREFIX/share/man/man1/lexidot.1
+manual=$PREFIX/share/man/man1/lexidot.1.gz
 
 desktop-file-validate "$desktop" || fail "desktop entry rejected"
 appstreamcli validate --no-net "$metainfo" >/dev/null || fail "metainfo rejected: $(appstreamcli validate --no-net "$metainfo")"
@@ -25,5 +25,15 @@ grep -q '^Keywords=.*spelling;.*dictionary;' "$desktop" || fail "entry lacks the
 grep -q "<launchable type=\"desktop-id\">$ID.desktop</launchable>" "$metainfo" || fail "metainfo launches another entry"
 grep -q '<image[^>]*>https://[^<]*/screenshot.png</image>' "$metainfo" || fail "metainfo shows no screenshot"
 grep -q '<svg' "$icon" || fail "no SVG icon"
-grep -q '^\.TH LEXIDOT 1' "$manual" || fail "no manual page"
+zcat "$manual" | grep -q '^\.TH LEXIDOT 1' || fail "no manual page"
+# Every variable that chooses the dictionary is named where a user looks first.
+for variable in ASPELL_CONF LANGUAGE LC_ALL LC_MESSAGES LANG; do
+    zcat "$manual" | sed -n '/^\.SH ENVIRONMENT/,/^\.SH FILES/p' | grep -q "$variable" \
+        || fail "the manual's ENVIRONMENT lacks $variable"
+done
+zcat "$manual" | grep -q 'aspell\.conf' || fail "the manual names no Aspell configuration file"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metainfo names no licence"
+grep -q '<control>keyboard</control>' "$metainfo" || fail "metainfo does not say the keyboard is enough"
+grep -q '<release [^>]*>' "$metainfo" && grep -q '<description>' <(sed -n '/<releases>/,/<\/releases>/p' "$metainfo") \
+    || fail "metainfo's release has no notes"
 echo "install: ok"

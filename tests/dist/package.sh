@@ -20,8 +20,8 @@ done
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/lexidot ./usr/share/applications/io.github.lexidot.Lexidot.desktop \
     ./usr/share/metainfo/io.github.lexidot.Lexidot.metainfo.xml \
-    ./usr/share/icons/hicolor/scalable/apps/io.github.lexidot.Lexidot.svg ./usr/share/man/man1/lexidot.1 \
-    ./usr/share/doc/lexidot/copyright; do
+    ./usr/share/icons/hicolor/scalable/apps/io.github.lexidot.Lexidot.svg ./usr/share/man/man1/lexidot.1.gz \
+    ./usr/share/doc/lexidot/copyright ./usr/share/doc/lexidot/changelog.gz; do
     grep -q " $path\$" <<<"$contents" || fail "package lacks $path"
 done
 
