@@ -13,6 +13,7 @@
 #include "ui/ListHeights.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ScreenCentring.h"
+#include "ui/TypedForm.h"
 #include "ui/Unit2.h"
 
 #include <QClipboard>
@@ -331,10 +332,12 @@ void TForm1::CheckWord()
         announceAnswer();
         return;
     }
+    // The engine answered for the lowered text; the rows go back in the form
+    // the writer typed, so that a copied row pastes in as the word stood.
+    const QStringList rows = lexidot::inTypedForm(typed, suggestions);
     list->setMaximumHeight(lexidot::maximumListHeight(ScaleFactor));
-    list->resize(list->width(), lexidot::suggestionListHeight(ScaleFactor, static_cast<int>(suggestions.size())));
-    for (const std::u16string& suggestion : suggestions)
-        list->addItem(lexidot::fromUtf16(suggestion));
+    list->resize(list->width(), lexidot::suggestionListHeight(ScaleFactor, static_cast<int>(rows.size())));
+    list->addItems(rows);
     announceAnswer();
 }
 

@@ -560,10 +560,17 @@ void TestUnit1::checkAsksTheEngineAndFillsTheList_data()
         ten.append(u"s%1"_s.arg(i));
     QTest::newRow("ten suggestions") << u"ten"_s << QStringList{u"ten"_s} << QStringList{u"ten"_s} << ten << 59 << 59;
     // Capitals: the lowered text first; the text as typed only when that
-    // fails and differs; suggestions for the lowered text.
-    QTest::newRow("capitals lowered, then as typed, suggestions kept as given")
+    // fails and differs; suggestions for the lowered text, shown with the
+    // typed word's capitals.
+    QTest::newRow("capitals lowered, then as typed, rows with the typed capitals")
         << u"PariSS"_s << QStringList{u"pariss"_s, u"PariSS"_s} << QStringList{u"pariss"_s}
-        << QStringList{u"Paris"_s, u"parish"_s} << 31 << 59;
+        << QStringList{u"Paris"_s, u"Parish"_s} << 31 << 59;
+    QTest::newRow("capital first, rows with a capital first")
+        << u"Teh"_s << QStringList{u"teh"_s, u"Teh"_s} << QStringList{u"teh"_s}
+        << QStringList{u"The"_s, u"Tea"_s, u"Ten"_s} << 45 << 59;
+    QTest::newRow("all capitals, rows in capitals")
+        << u"TEH"_s << QStringList{u"teh"_s, u"TEH"_s} << QStringList{u"teh"_s}
+        << QStringList{u"THE"_s, u"TEA"_s, u"TEN"_s} << 45 << 59;
     QTest::newRow("capital word correct when lowered, asked once")
         << u"Paris"_s << QStringList{u"paris"_s} << QStringList() << QStringList{u"Correct!"_s} << 18 << unlimited;
     QTest::newRow("correct only as typed") << u"NASA"_s << QStringList{u"nasa"_s, u"NASA"_s} << QStringList()
@@ -572,7 +579,7 @@ void TestUnit1::checkAsksTheEngineAndFillsTheList_data()
                                                << QStringList{u"Correct!"_s} << 18 << unlimited;
     QTest::newRow("two words passed whole")
         << u"Helo there"_s << QStringList{u"helo there"_s, u"Helo there"_s} << QStringList{u"helo there"_s}
-        << QStringList{u"hello there"_s, u"hello"_s} << 31 << 59;
+        << QStringList{u"Hello there"_s, u"Hello"_s} << 31 << 59;
     QTest::newRow("trailing space passed on") << u"teh "_s << QStringList{u"teh "_s} << QStringList{u"teh "_s}
                                               << QStringList{u"the"_s} << 17 << 59;
     QTest::newRow("no letters to lower, asked once") << u"12 !"_s << QStringList{u"12 !"_s} << QStringList{u"12 !"_s}
