@@ -92,6 +92,14 @@ QString withTypedApostrophe(QStringView typedWord, QString rowWord)
     return rowWord;
 }
 
+// @p text in lower case without its accents: "Café" gives "cafe".
+QString withoutAccents(const QString& text)
+{
+    QString bare = text.toLower().normalized(QString::NormalizationForm_D);
+    bare.removeIf([](QChar c) { return c.isMark(); });
+    return bare;
+}
+
 } // namespace
 
 QString inTypedForm(const QString& typed, const QString& row)
@@ -119,6 +127,11 @@ QStringList inTypedForm(const QString& typed, const std::vector<std::u16string>&
         seen.insert(form);
         shown.append(form);
     }
+    // A row that is the typed text but for its accents is almost surely the
+    // word meant, however far down the engine put it ("café" gives "cafe").
+    const QString typedBare = withoutAccents(typed);
+    std::stable_partition(shown.begin(), shown.end(),
+                          [&](const QString& form) { return form != typed && withoutAccents(form) == typedBare; });
     return shown;
 }
 

@@ -23,7 +23,9 @@ namespace lexidot {
 ///   ("Dosen’t" gives "Doesn’t").
 QString inTypedForm(const QString& typed, const QString& row);
 
-/// Each of @p rows in the typed form, without the rows that then repeat an earlier one.
+/// Each of @p rows in the typed form, without the rows that then repeat an
+/// earlier one; a row that differs from @p typed only by its accents comes
+/// first ("café" gives "cafe", "resumé" "résumé").
 QStringList inTypedForm(const QString& typed, const std::vector<std::u16string>& rows);
 
 } // namespace lexidot

@@ -12,6 +12,8 @@ private slots:
     void inTypedForm_data();
     void inTypedForm();
     void repeatedFormsShownOnce();
+    void accentTwinComesFirst_data();
+    void accentTwinComesFirst();
 };
 
 void TestTypedForm::inTypedForm_data()
@@ -71,6 +73,38 @@ void TestTypedForm::repeatedFormsShownOnce()
     // "paris" and "Paris" both become "Paris" for a word typed capitalised.
     const QStringList shown = lexidot::inTypedForm(u"Pari"_s, {u"paris", u"Paris", u"pair"});
     QCOMPARE(shown, QStringList({u"Paris"_s, u"Pair"_s}));
+}
+
+void TestTypedForm::accentTwinComesFirst_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("accent typed, none in the dictionary")
+        << u"café"_s << QStringList{u"caff"_s, u"chafe"_s, u"cf"_s, u"cuff"_s, u"cafe"_s}
+        << QStringList{u"cafe"_s, u"caff"_s, u"chafe"_s, u"cf"_s, u"cuff"_s};
+    QTest::newRow("other accents") << u"resumé"_s << QStringList{u"resume"_s, u"résumé"_s, u"presume"_s}
+                                   << QStringList{u"resume"_s, u"résumé"_s, u"presume"_s};
+    QTest::newRow("accents left out") << u"naive"_s << QStringList{u"nave"_s, u"naïve"_s}
+                                      << QStringList{u"naïve"_s, u"nave"_s};
+    QTest::newRow("with the typed capitals") << u"Cafe"_s << QStringList{u"cage"_s, u"café"_s}
+                                             << QStringList{u"Café"_s, u"Cage"_s};
+    QTest::newRow("in a text of several words") << u"the cafe"_s << QStringList{u"the cage"_s, u"the café"_s}
+                                                << QStringList{u"the café"_s, u"the cage"_s};
+    QTest::newRow("no twin: the engine's order") << u"teh"_s << QStringList{u"the"_s, u"tea"_s}
+                                                 << QStringList{u"the"_s, u"tea"_s};
+}
+
+void TestTypedForm::accentTwinComesFirst()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, shown);
+    std::vector<std::u16string> engineRows;
+    for (const QString& row : rows)
+        engineRows.push_back(row.toStdU16String());
+    QCOMPARE(lexidot::inTypedForm(typed, engineRows), shown);
 }
 
 QTEST_GUILESS_MAIN(TestTypedForm)
