@@ -2,6 +2,7 @@
 #include "app/LexidotApplication.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/ZeroExitGuard.h"
+#include "ui/clipboard/Clipboard.h"
 #include "ui/QtMessageBoxes.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -80,7 +81,8 @@ int main(int argc, char* argv[])
             if (Form2)
                 Form2->setEngineNote(note);
         };
-        auto Form1 = std::make_unique<TForm1>(platformEngineFactory(noteEngine), boxes);
+        auto Form1 =
+            std::make_unique<TForm1>(platformEngineFactory(noteEngine), boxes, lexidot::Clipboard::forPlatform());
         // Built second and parented to the main window, so that it stands above it.
         Form2 = new TForm2(Form1->VersionText, Form1.get());
         Form1->setAboutWindow(Form2);

@@ -15,6 +15,7 @@
 #include "SoakTexts.h"
 
 #include "engine/aspell/AspellEngine.h"
+#include "ui/clipboard/Clipboard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ResultList.h"
 #include "ui/ClipboardText.h"
@@ -617,7 +618,7 @@ int main(int argc, char* argv[])
     PrintedBoxes boxes;
     auto factory
         = [&searches] { return std::make_unique<RecordingEngine>(lexidot::connectAspellEngine("en_US"), searches); };
-    TForm1 form(factory, boxes);
+    TForm1 form(factory, boxes, lexidot::Clipboard::forPlatform());
     auto* about = new TForm2(form.VersionText, &form);
     form.setAboutWindow(about);
 

@@ -4,7 +4,7 @@
 #include "engine/text/Utf16Text.h"
 #include "ui/Announcer.h"
 #include "ui/AutoSizer.h"
-#include "ui/clipboard/ClipboardReader.h"
+#include "ui/clipboard/Clipboard.h"
 #include "ui/ClipboardText.h"
 #include "ui/ContextMenus.h"
 #include "ui/HandlerEdge.h"
@@ -15,9 +15,7 @@
 #include "ui/ScreenCentring.h"
 #include "ui/Unit2.h"
 
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -49,21 +47,17 @@ bool isMessage(const QString& row)
     return row == correctMessage() || row == noSuggestionsMessage() || row == copiedMessage();
 }
 
-void setClipboardText(const QString& text)
-{
-    QGuiApplication::clipboard()->setText(text);
-}
-
 } // namespace
 
-TForm1::TForm1(lexidot::SpellEngineFactory engineFactory, MessageBoxes& boxes, QWidget* parent)
+TForm1::TForm1(lexidot::SpellEngineFactory engineFactory, MessageBoxes& boxes,
+               std::unique_ptr<lexidot::Clipboard> clipboard, QWidget* parent)
     : QWidget(parent)
     , VersionText(QStringLiteral(LEXIDOT_VERSION))
     , ScaleFactor(1.0f)
     , m_ui(std::make_unique<Ui::TForm1>())
     , m_engineFactory(std::move(engineFactory))
     , m_boxes(boxes)
-    , m_clipboard(lexidot::ClipboardReader::forPlatform())
+    , m_clipboard(std::move(clipboard))
 {
     m_ui->setupUi(this);
     finishForm();
@@ -376,7 +370,7 @@ void TForm1::Copy1Click()
     const int row = m_ui->ListBox1->selectedRow();
     if (row < 0)
         return;
-    setClipboardText(m_ui->ListBox1->item(row)->text() + lexidot::spaceSuffix(m_ui->Edit1->text()));
+    m_clipboard->setText(m_ui->ListBox1->item(row)->text() + lexidot::spaceSuffix(m_ui->Edit1->text()));
 }
 
 void TForm1::ListBox1Click()
@@ -398,7 +392,7 @@ void TForm1::ListBox1DblClick()
     if (row < 0)
         return;
     const QString suffix = lexidot::spaceSuffix(m_ui->Edit1->text());
-    setClipboardText(m_ui->ListBox1->item(row)->text() + suffix);
+    m_clipboard->setText(m_ui->ListBox1->item(row)->text() + suffix);
     setInputText(lexidot::textUpToNul(m_clipboard->text().value_or(QString())));
     hideList();
     m_ui->Label1->setText(copiedMessage());
