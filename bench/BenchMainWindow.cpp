@@ -21,7 +21,7 @@
 
 namespace {
 
-class PrintedBoxes : public MessageBoxes
+class PrintedBoxes : public lexidot::MessageBoxes
 {
 public:
     void warning(const QString& caption, const QString& text) override { print(caption, text); }

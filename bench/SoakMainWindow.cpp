@@ -57,7 +57,7 @@ constexpr quint64 DefaultSeed = 20261216;
 constexpr int DefaultActions = 10'000;
 constexpr int FirstMemoryFigureAt = 1'000;
 
-class PrintedBoxes : public MessageBoxes
+class PrintedBoxes : public lexidot::MessageBoxes
 {
 public:
     void warning(const QString& caption, const QString& text) override { print(caption, text); }

@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace lexidot {
+
 namespace {
 
 constexpr int HintDelayMs = 100;
@@ -49,7 +51,9 @@ bool isMessage(const QString& row)
 
 } // namespace
 
-TForm1::TForm1(lexidot::SpellEngineFactory engineFactory, MessageBoxes& boxes,
+} // namespace lexidot
+
+TForm1::TForm1(lexidot::SpellEngineFactory engineFactory, lexidot::MessageBoxes& boxes,
                std::unique_ptr<lexidot::Clipboard> clipboard, QWidget* parent)
     : QWidget(parent)
     , VersionText(QStringLiteral(LEXIDOT_VERSION))
@@ -63,7 +67,7 @@ TForm1::TForm1(lexidot::SpellEngineFactory engineFactory, MessageBoxes& boxes,
     finishForm();
 
     setWindowTitle(tr("Lexidot"));
-    lexidot::HintDelayStyle::install(HintDelayMs);
+    lexidot::HintDelayStyle::install(lexidot::HintDelayMs);
     m_ui->ListBox1->hide();
     m_ui->SpellCheck1->setEnabled(false);
     m_ui->Copy1->setEnabled(false);
@@ -99,7 +103,7 @@ void TForm1::finishForm()
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(ConnectDelayMs);
+    Timer1->setInterval(lexidot::ConnectDelayMs);
     Timer1->setSingleShot(true);
 
     connect(Timer1, &QTimer::timeout, this, atHandlerEdge(&TForm1::Timer1Timer));
@@ -308,7 +312,7 @@ void TForm1::CheckWord()
     // A word that is only right with its capitals ("Paris", "NASA", a German
     // noun) is wrong once lowered, so the text as typed gets a second asking.
     if (m_engine->isCorrect(word) || (typed != lowered && m_engine->isCorrect(lexidot::toUtf16(typed)))) {
-        list->addItem(correctMessage());
+        list->addItem(lexidot::correctMessage());
         announceAnswer();
         return;
     }
@@ -321,7 +325,7 @@ void TForm1::CheckWord()
     }
     list->clear();
     if (suggestions.empty()) {
-        list->addItem(noSuggestionsMessage());
+        list->addItem(lexidot::noSuggestionsMessage());
         announceAnswer();
         return;
     }
@@ -339,7 +343,8 @@ void TForm1::announceAnswer()
     if (list->count() == 0)
         return;
     const QString first = list->item(0)->text();
-    m_announcer->announce(isMessage(first) ? first : lexidot::Announcer::suggestionsAnswer(list->count(), first));
+    m_announcer->announce(lexidot::isMessage(first) ? first
+                                                    : lexidot::Announcer::suggestionsAnswer(list->count(), first));
 }
 
 void TForm1::AboutHelp1Click()
@@ -377,7 +382,7 @@ void TForm1::ListBox1Click()
 {
     lexidot::ResultList* list = m_ui->ListBox1;
     // A message always stands alone, so the first row tells a message list from a list of words.
-    if (list->count() > 0 && isMessage(list->item(0)->text())) {
+    if (list->count() > 0 && lexidot::isMessage(list->item(0)->text())) {
         list->setCurrentRow(-1);
         m_ui->Copy1->setEnabled(false);
     } else {
@@ -395,7 +400,7 @@ void TForm1::ListBox1DblClick()
     m_clipboard->setText(m_ui->ListBox1->item(row)->text() + suffix);
     setInputText(lexidot::textUpToNul(m_clipboard->text().value_or(QString())));
     hideList();
-    m_ui->Label1->setText(copiedMessage());
+    m_ui->Label1->setText(lexidot::copiedMessage());
 }
 
 void TForm1::Edit1MouseDown(Qt::MouseButton button)

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-class MessageBoxes;
 class QMenu;
 class QTimer;
 class TForm2;
@@ -21,6 +20,7 @@ class Announcer;
 class AutoSizer;
 class Clipboard;
 class HintSwitch;
+class MessageBoxes;
 class ScreenCentring;
 } // namespace lexidot
 
@@ -35,7 +35,7 @@ public:
     /// through @p engineFactory shortly after the window first shows.
     /// Message boxes go through @p boxes, which must outlive the window,
     /// and the clipboard is read and written through @p clipboard.
-    TForm1(lexidot::SpellEngineFactory engineFactory, MessageBoxes& boxes,
+    TForm1(lexidot::SpellEngineFactory engineFactory, lexidot::MessageBoxes& boxes,
            std::unique_ptr<lexidot::Clipboard> clipboard, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -87,7 +87,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> m_ui;
     lexidot::SpellEngineFactory m_engineFactory;
-    MessageBoxes& m_boxes;
+    lexidot::MessageBoxes& m_boxes;
     std::unique_ptr<lexidot::Clipboard> m_clipboard;
     std::unique_ptr<lexidot::SpellEngine> m_engine;
     TForm2* m_aboutWindow = nullptr;
