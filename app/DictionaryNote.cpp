@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace lexidot {
+
 QString dictionaryNote(const std::string& language, const std::string& missing)
 {
     const QString inUse = QString::fromStdString(language);
@@ -10,3 +12,5 @@ QString dictionaryNote(const std::string& language, const std::string& missing)
     return QCoreApplication::translate("DictionaryNote", "Dictionary: %1 (none installed for %2)")
         .arg(inUse, QString::fromStdString(missing));
 }
+
+} // namespace lexidot

@@ -7,18 +7,22 @@
 #include "engine/aspell/AspellEngine.h"
 #endif
 
-lexidot::SpellEngineFactory platformEngineFactory(EngineNoteSink noteEngine)
+namespace lexidot {
+
+SpellEngineFactory platformEngineFactory(EngineNoteSink noteEngine)
 {
 #ifdef _WIN32
     (void)noteEngine;
-    return [] { return lexidot::word::connectWordEngine(); };
+    return [] { return word::connectWordEngine(); };
 #else
     return [noteEngine = std::move(noteEngine)] {
-        const lexidot::DictionaryChoice dictionary = lexidot::chooseUserDictionary();
-        auto engine = lexidot::connectAspellEngine(dictionary.language);
+        const DictionaryChoice dictionary = chooseUserDictionary();
+        auto engine = connectAspellEngine(dictionary.language);
         if (noteEngine)
             noteEngine(dictionaryNote(dictionary.language, dictionary.missing));
         return engine;
     };
 #endif
 }
+
+} // namespace lexidot

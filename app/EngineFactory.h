@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace lexidot {
+
 /// Told, once the engine has connected, the line that the About/Help window
 /// shows about it. An engine with nothing to add (the word processor's)
 /// tells nothing.
@@ -14,4 +16,6 @@ using EngineNoteSink = std::function<void(const QString& note)>;
 // The spelling engine of this platform: the word processor's automation
 // server on Windows, the Aspell dictionaries elsewhere, in the language that
 // the user's Aspell settings and locale choose.
-lexidot::SpellEngineFactory platformEngineFactory(EngineNoteSink noteEngine = {});
+SpellEngineFactory platformEngineFactory(EngineNoteSink noteEngine = {});
+
+} // namespace lexidot

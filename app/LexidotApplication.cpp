@@ -8,6 +8,8 @@
 
 #include <exception>
 
+namespace lexidot {
+
 LexidotApplication::LexidotApplication(int& argc, char** argv, MessageBoxes& boxes)
     : QApplication(argc, argv), m_boxes(boxes)
 {
@@ -34,7 +36,7 @@ bool LexidotApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         showException(QString::fromUtf8(e.what()));
     } catch (...) {
-        showException(lexidot::unexpectedErrorText());
+        showException(unexpectedErrorText());
     }
     return false;
 }
@@ -43,3 +45,5 @@ void LexidotApplication::showException(const QString& message)
 {
     m_boxes.error(QStringLiteral("Lexidot"), exceptionBoxText(message));
 }
+
+} // namespace lexidot

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+namespace lexidot {
+
 class MessageBoxes;
 
 // The application object. An exception that escapes an event handler is shown
@@ -24,3 +26,5 @@ public:
 private:
     MessageBoxes& m_boxes;
 };
+
+} // namespace lexidot

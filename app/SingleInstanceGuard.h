@@ -4,6 +4,8 @@
 #include <string>
 #include <sys/types.h>
 
+namespace lexidot {
+
 // Lets one copy of the program run per user. Testing and taking the guard is
 // one atomic step, and the system drops it when the process ends, however it
 // ends, so a crashed copy never blocks the next start. On Windows the guard is
@@ -61,3 +63,5 @@ private:
 #endif
     State m_state = State::Unavailable;
 };
+
+} // namespace lexidot

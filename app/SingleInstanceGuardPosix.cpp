@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace lexidot {
+
 namespace {
 
 std::string absoluteVariable(const char* name)
@@ -110,3 +112,5 @@ std::optional<std::string> SingleInstanceGuard::privateFolder(const std::string&
         return std::nullopt;
     return path;
 }
+
+} // namespace lexidot

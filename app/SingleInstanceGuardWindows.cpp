@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace lexidot {
+
 SingleInstanceGuard::SingleInstanceGuard()
 {
     // Creating the mutex and learning that it already existed is one call,
@@ -25,3 +27,5 @@ SingleInstanceGuard::~SingleInstanceGuard()
         ::CloseHandle(m_mutex);
     }
 }
+
+} // namespace lexidot

@@ -2,6 +2,7 @@
 #include "app/LexidotApplication.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/ZeroExitGuard.h"
+#include "ui/clipboard/Clipboard.h"
 #include "ui/QtMessageBoxes.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -14,6 +15,8 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+
+namespace lexidot {
 
 namespace {
 
@@ -34,31 +37,32 @@ void exitWithZeroOnFatalErrors(QtMsgType type, const QMessageLogContext& context
 // says what is missing.
 bool chooseDisplay()
 {
-    const lexidot::Platform platform =
-        lexidot::choosePlatform(lexidot::DisplayEnvironment::current(), lexidot::realDisplayProbes());
-    if (platform == lexidot::Platform::None) {
+    const Platform platform = choosePlatform(DisplayEnvironment::current(), realDisplayProbes());
+    if (platform == Platform::None) {
         std::fputs("Lexidot needs a graphical session: no X11 display (DISPLAY) or Wayland display "
                    "(WAYLAND_DISPLAY) could be reached.\n",
                    stderr);
         return false;
     }
-    lexidot::selectPlatform(platform);
+    selectPlatform(platform);
     return true;
 }
 #endif
 
 } // namespace
 
+} // namespace lexidot
+
 int main(int argc, char* argv[])
 {
     // Before Qt starts: a second copy ends here, silently, and signals nothing.
-    SingleInstanceGuard guard;
-    if (guard.state() == SingleInstanceGuard::State::HeldElsewhere)
+    lexidot::SingleInstanceGuard guard;
+    if (guard.state() == lexidot::SingleInstanceGuard::State::HeldElsewhere)
         return 0;
 #ifndef _WIN32
-    if (guard.state() == SingleInstanceGuard::State::Unavailable)
+    if (guard.state() == lexidot::SingleInstanceGuard::State::Unavailable)
         std::fprintf(stderr, "lexidot: running without the single-instance lock: %s\n", guard.problem().c_str());
-    if (!chooseDisplay())
+    if (!lexidot::chooseDisplay())
         return 0;
 #endif
     // Declared before the application object, so that it outlives it.
@@ -70,9 +74,9 @@ int main(int argc, char* argv[])
     char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int qtArgc = 1;
 
-    qtDefaultMessageHandler = qInstallMessageHandler(exitWithZeroOnFatalErrors);
-    QtMessageBoxes boxes;
-    LexidotApplication app(qtArgc, qtArgv, boxes);
+    lexidot::qtDefaultMessageHandler = qInstallMessageHandler(lexidot::exitWithZeroOnFatalErrors);
+    lexidot::QtMessageBoxes boxes;
+    lexidot::LexidotApplication app(qtArgc, qtArgv, boxes);
     try {
         // The engine connects once the main window shows, when Form2 exists.
         TForm2* Form2 = nullptr;
@@ -80,13 +84,14 @@ int main(int argc, char* argv[])
             if (Form2)
                 Form2->setEngineNote(note);
         };
-        auto Form1 = std::make_unique<TForm1>(platformEngineFactory(noteEngine), boxes);
+        auto Form1 = std::make_unique<TForm1>(lexidot::platformEngineFactory(noteEngine), boxes,
+                                              lexidot::Clipboard::forPlatform());
         // Built second and parented to the main window, so that it stands above it.
         Form2 = new TForm2(Form1->VersionText, Form1.get());
         Form1->setAboutWindow(Form2);
         QObject::connect(Form1.get(), &TForm1::terminateRequested, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
-        QObject::connect(Form1.get(), &TForm1::handlerFailed, &app, &LexidotApplication::showException);
+        QObject::connect(Form1.get(), &TForm1::handlerFailed, &app, &lexidot::LexidotApplication::showException);
         Form1->show();
         app.exec();
     } catch (const std::exception& e) {

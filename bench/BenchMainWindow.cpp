@@ -3,6 +3,7 @@
 // result list filled) for a correct word and for misspellings, and Paste+Check
 // (Ctrl+V to the result list filled) of huge clipboard texts.
 #include "engine/aspell/AspellEngine.h"
+#include "ui/clipboard/Clipboard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Unit1.h"
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-class PrintedBoxes : public MessageBoxes
+class PrintedBoxes : public lexidot::MessageBoxes
 {
 public:
     void warning(const QString& caption, const QString& text) override { print(caption, text); }
@@ -95,7 +96,7 @@ int main(int argc, char* argv[])
 
     QElapsedTimer sinceStart;
     sinceStart.start();
-    TForm1 form(factory, boxes);
+    TForm1 form(factory, boxes, lexidot::Clipboard::forPlatform());
     form.show();
     auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     const bool ready = QTest::qWaitFor([edit] { return edit->isEnabled(); }, 5000);

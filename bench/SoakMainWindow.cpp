@@ -15,6 +15,7 @@
 #include "SoakTexts.h"
 
 #include "engine/aspell/AspellEngine.h"
+#include "ui/clipboard/Clipboard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ResultList.h"
 #include "ui/ClipboardText.h"
@@ -56,7 +57,7 @@ constexpr quint64 DefaultSeed = 20261216;
 constexpr int DefaultActions = 10'000;
 constexpr int FirstMemoryFigureAt = 1'000;
 
-class PrintedBoxes : public MessageBoxes
+class PrintedBoxes : public lexidot::MessageBoxes
 {
 public:
     void warning(const QString& caption, const QString& text) override { print(caption, text); }
@@ -617,7 +618,7 @@ int main(int argc, char* argv[])
     PrintedBoxes boxes;
     auto factory
         = [&searches] { return std::make_unique<RecordingEngine>(lexidot::connectAspellEngine("en_US"), searches); };
-    TForm1 form(factory, boxes);
+    TForm1 form(factory, boxes, lexidot::Clipboard::forPlatform());
     auto* about = new TForm2(form.VersionText, &form);
     form.setAboutWindow(about);
 

@@ -2,6 +2,8 @@
 
 class QString;
 
+namespace lexidot {
+
 // The message boxes the program shows, behind an interface so that tests can
 // record and answer them.
 class MessageBoxes
@@ -17,3 +19,5 @@ public:
     /// once the user has closed it.
     virtual void error(const QString& caption, const QString& text) = 0;
 };
+
+} // namespace lexidot

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+namespace lexidot {
+
 namespace {
 
 void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text)
@@ -24,3 +26,5 @@ void QtMessageBoxes::error(const QString& caption, const QString& text)
 {
     showBox(QMessageBox::Critical, caption, text);
 }
+
+} // namespace lexidot

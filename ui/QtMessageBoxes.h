@@ -2,6 +2,8 @@
 
 #include "ui/MessageBoxes.h"
 
+namespace lexidot {
+
 // The message boxes as the user sees them.
 class QtMessageBoxes : public MessageBoxes
 {
@@ -9,3 +11,5 @@ public:
     void warning(const QString& caption, const QString& text) override;
     void error(const QString& caption, const QString& text) override;
 };
+
+} // namespace lexidot

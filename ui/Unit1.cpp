@@ -4,7 +4,7 @@
 #include "engine/text/Utf16Text.h"
 #include "ui/Announcer.h"
 #include "ui/AutoSizer.h"
-#include "ui/clipboard/ClipboardReader.h"
+#include "ui/clipboard/Clipboard.h"
 #include "ui/ClipboardText.h"
 #include "ui/ContextMenus.h"
 #include "ui/HandlerEdge.h"
@@ -16,13 +16,13 @@
 #include "ui/TypedForm.h"
 #include "ui/Unit2.h"
 
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+
+namespace lexidot {
 
 namespace {
 
@@ -50,27 +50,25 @@ bool isMessage(const QString& row)
     return row == correctMessage() || row == noSuggestionsMessage() || row == copiedMessage();
 }
 
-void setClipboardText(const QString& text)
-{
-    QGuiApplication::clipboard()->setText(text);
-}
-
 } // namespace
 
-TForm1::TForm1(lexidot::SpellEngineFactory engineFactory, MessageBoxes& boxes, QWidget* parent)
+} // namespace lexidot
+
+TForm1::TForm1(lexidot::SpellEngineFactory engineFactory, lexidot::MessageBoxes& boxes,
+               std::unique_ptr<lexidot::Clipboard> clipboard, QWidget* parent)
     : QWidget(parent)
     , VersionText(QStringLiteral(LEXIDOT_VERSION))
     , ScaleFactor(1.0f)
     , m_ui(std::make_unique<Ui::TForm1>())
     , m_engineFactory(std::move(engineFactory))
     , m_boxes(boxes)
-    , m_clipboard(lexidot::ClipboardReader::forPlatform())
+    , m_clipboard(std::move(clipboard))
 {
     m_ui->setupUi(this);
     finishForm();
 
     setWindowTitle(tr("Lexidot"));
-    lexidot::HintDelayStyle::install(HintDelayMs);
+    lexidot::HintDelayStyle::install(lexidot::HintDelayMs);
     m_ui->ListBox1->hide();
     m_ui->SpellCheck1->setEnabled(false);
     m_ui->Copy1->setEnabled(false);
@@ -106,7 +104,7 @@ void TForm1::finishForm()
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(ConnectDelayMs);
+    Timer1->setInterval(lexidot::ConnectDelayMs);
     Timer1->setSingleShot(true);
 
     connect(Timer1, &QTimer::timeout, this, atHandlerEdge(&TForm1::Timer1Timer));
@@ -315,7 +313,7 @@ void TForm1::CheckWord()
     // A word that is only right with its capitals ("Paris", "NASA", a German
     // noun) is wrong once lowered, so the text as typed gets a second asking.
     if (m_engine->isCorrect(word) || (typed != lowered && m_engine->isCorrect(lexidot::toUtf16(typed)))) {
-        list->addItem(correctMessage());
+        list->addItem(lexidot::correctMessage());
         announceAnswer();
         return;
     }
@@ -328,7 +326,7 @@ void TForm1::CheckWord()
     }
     list->clear();
     if (suggestions.empty()) {
-        list->addItem(noSuggestionsMessage());
+        list->addItem(lexidot::noSuggestionsMessage());
         announceAnswer();
         return;
     }
@@ -348,7 +346,8 @@ void TForm1::announceAnswer()
     if (list->count() == 0)
         return;
     const QString first = list->item(0)->text();
-    m_announcer->announce(isMessage(first) ? first : lexidot::Announcer::suggestionsAnswer(list->count(), first));
+    m_announcer->announce(lexidot::isMessage(first) ? first
+                                                    : lexidot::Announcer::suggestionsAnswer(list->count(), first));
 }
 
 void TForm1::AboutHelp1Click()
@@ -379,14 +378,14 @@ void TForm1::Copy1Click()
     const int row = m_ui->ListBox1->selectedRow();
     if (row < 0)
         return;
-    setClipboardText(m_ui->ListBox1->item(row)->text() + lexidot::spaceSuffix(m_ui->Edit1->text()));
+    m_clipboard->setText(m_ui->ListBox1->item(row)->text() + lexidot::spaceSuffix(m_ui->Edit1->text()));
 }
 
 void TForm1::ListBox1Click()
 {
     lexidot::ResultList* list = m_ui->ListBox1;
     // A message always stands alone, so the first row tells a message list from a list of words.
-    if (list->count() > 0 && isMessage(list->item(0)->text())) {
+    if (list->count() > 0 && lexidot::isMessage(list->item(0)->text())) {
         list->setCurrentRow(-1);
         m_ui->Copy1->setEnabled(false);
     } else {
@@ -401,10 +400,10 @@ void TForm1::ListBox1DblClick()
     if (row < 0)
         return;
     const QString suffix = lexidot::spaceSuffix(m_ui->Edit1->text());
-    setClipboardText(m_ui->ListBox1->item(row)->text() + suffix);
+    m_clipboard->setText(m_ui->ListBox1->item(row)->text() + suffix);
     setInputText(lexidot::textUpToNul(m_clipboard->text().value_or(QString())));
     hideList();
-    m_ui->Label1->setText(copiedMessage());
+    m_ui->Label1->setText(lexidot::copiedMessage());
 }
 
 void TForm1::Edit1MouseDown(Qt::MouseButton button)

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-class MessageBoxes;
 class QMenu;
 class QTimer;
 class TForm2;
@@ -19,8 +18,9 @@ class TForm1;
 namespace lexidot {
 class Announcer;
 class AutoSizer;
-class ClipboardReader;
+class Clipboard;
 class HintSwitch;
+class MessageBoxes;
 class ScreenCentring;
 } // namespace lexidot
 
@@ -33,8 +33,10 @@ class TForm1 : public QWidget
 public:
     /// Builds the window hidden and not connected; the engine is connected
     /// through @p engineFactory shortly after the window first shows.
-    /// Message boxes go through @p boxes, which must outlive the window.
-    TForm1(lexidot::SpellEngineFactory engineFactory, MessageBoxes& boxes, QWidget* parent = nullptr);
+    /// Message boxes go through @p boxes, which must outlive the window,
+    /// and the clipboard is read and written through @p clipboard.
+    TForm1(lexidot::SpellEngineFactory engineFactory, lexidot::MessageBoxes& boxes,
+           std::unique_ptr<lexidot::Clipboard> clipboard, QWidget* parent = nullptr);
     ~TForm1() override;
 
     /// The window that "About/Help" shows modally.
@@ -85,8 +87,8 @@ private:
 
     std::unique_ptr<Ui::TForm1> m_ui;
     lexidot::SpellEngineFactory m_engineFactory;
-    MessageBoxes& m_boxes;
-    std::unique_ptr<lexidot::ClipboardReader> m_clipboard;
+    lexidot::MessageBoxes& m_boxes;
+    std::unique_ptr<lexidot::Clipboard> m_clipboard;
     std::unique_ptr<lexidot::SpellEngine> m_engine;
     TForm2* m_aboutWindow = nullptr;
     QMenu* PopupMenu1 = nullptr;

@@ -28,7 +28,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, missing);
         QFETCH(QString, note);
-        QCOMPARE(::dictionaryNote(language.toStdString(), missing.toStdString()), note);
+        QCOMPARE(lexidot::dictionaryNote(language.toStdString(), missing.toStdString()), note);
     }
 
     void connectsTheLocalesDictionaryAndNotesIt_data()
@@ -53,7 +53,7 @@ private slots:
         environment.set("LANG", lang);
         QStringList notes;
 
-        const auto engine = platformEngineFactory([&notes](const QString& line) { notes << line; })();
+        const auto engine = lexidot::platformEngineFactory([&notes](const QString& line) { notes << line; })();
 
         QVERIFY(engine);
         QVERIFY(engine->isCorrect(correct.toStdU16String()));
@@ -62,7 +62,7 @@ private slots:
 
     void connectsWithoutAnyoneToTell()
     {
-        QVERIFY(platformEngineFactory()());
+        QVERIFY(lexidot::platformEngineFactory()());
     }
 };
 

@@ -104,7 +104,7 @@ private slots:
     {
         QFETCH(QString, message);
         QFETCH(QString, text);
-        QCOMPARE(::exceptionBoxText(message), text);
+        QCOMPARE(lexidot::exceptionBoxText(message), text);
     }
 
 private:
@@ -114,7 +114,7 @@ private:
 int main(int argc, char* argv[])
 {
     RecordingMessageBoxes boxes;
-    LexidotApplication app(argc, argv, boxes);
+    lexidot::LexidotApplication app(argc, argv, boxes);
     TestLexidotApplication test(boxes);
     return QTest::qExec(&test, argc, argv);
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using lexidot::SingleInstanceGuard;
 using State = SingleInstanceGuard::State;
 
 class TestSingleInstanceGuard : public QObject

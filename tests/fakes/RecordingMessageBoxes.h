@@ -9,7 +9,7 @@
 
 // Message boxes for tests: records every box instead of showing it, and can
 // run a check at the moment a box would be open.
-class RecordingMessageBoxes : public MessageBoxes
+class RecordingMessageBoxes : public lexidot::MessageBoxes
 {
 public:
     struct Box

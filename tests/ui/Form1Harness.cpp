@@ -1,6 +1,7 @@
 #include "Form1Harness.h"
 
 #include "engine/text/Utf16Text.h"
+#include "ui/clipboard/Clipboard.h"
 #include "ui/ResultList.h"
 
 #include <QAction>
@@ -18,7 +19,7 @@ Form1Harness::Form1Harness(std::vector<std::u16string> correct, Suggestions sugg
             whileConnecting();
         return std::make_unique<FakeSpellEngine>(log, correct, suggestions);
     };
-    form = std::make_unique<TForm1>(factory, boxes);
+    form = std::make_unique<TForm1>(factory, boxes, lexidot::Clipboard::forPlatform());
 }
 
 bool Form1Harness::show()

@@ -3,6 +3,7 @@
 #include "fakes/FakeAutomation.h"
 #include "fakes/FakeAutomationQuestion.h"
 #include "fakes/RecordingMessageBoxes.h"
+#include "ui/clipboard/Clipboard.h"
 #include "ui/ResultList.h"
 #include "ui/Unit1.h"
 
@@ -75,7 +76,8 @@ void TestCheckWordOnWordEngine::capitalsRuleCallsTheServer()
     automation->suggestionsByWord = {{u"helo", {u"hello", u"help"}}};
     auto question = std::make_shared<FakeAutomationQuestion>();
     RecordingMessageBoxes boxes;
-    TForm1 form([=] { return lexidot::word::connectWordEngine(automation, question); }, boxes);
+    TForm1 form([=] { return lexidot::word::connectWordEngine(automation, question); }, boxes,
+                lexidot::Clipboard::forPlatform());
     form.show();
     auto* edit = form.findChild<QLineEdit*>(u"Edit1"_s);
     QVERIFY(QTest::qWaitFor([edit] { return edit->isEnabled(); }));

@@ -1,5 +1,6 @@
 #include "Form1Harness.h"
 
+#include "ui/clipboard/Clipboard.h"
 #include "ui/ResultList.h"
 #include "ui/Unit1.h"
 
@@ -265,7 +266,7 @@ void TestUnit1::failedConnectShowsTheBoxAndAsksToEnd()
             fail();
             return nullptr;
         },
-        boxes);
+        boxes, lexidot::Clipboard::forPlatform());
     QSignalSpy terminate(&form, &TForm1::terminateRequested);
     auto* status = form.findChild<QLabel*>(u"Label1"_s);
     auto* input = form.findChild<QLineEdit*>(u"Edit1"_s);

@@ -1,4 +1,4 @@
-#include "ui/clipboard/X11ClipboardReader.h"
+#include "ui/clipboard/X11Clipboard.h"
 
 #include "ui/clipboard/X11SelectionTransfer.h"
 #include "ui/clipboard/X11TextTargets.h"
@@ -14,10 +14,10 @@ std::vector<QByteArray> wantedTargets()
 
 } // namespace
 
-bool X11ClipboardReader::holdsText()
+bool X11Clipboard::holdsText()
 {
-    if (QtClipboardReader::ownsClipboard())
-        return m_ownClipboard.holdsText();
+    if (QtClipboard::ownsClipboard())
+        return m_qtClipboard.holdsText();
     x11::SelectionTransfer transfer(std::chrono::steady_clock::now() + timeLimit);
     if (!transfer.connected())
         return false;
@@ -28,10 +28,10 @@ bool X11ClipboardReader::holdsText()
     }
 }
 
-std::optional<QString> X11ClipboardReader::text()
+std::optional<QString> X11Clipboard::text()
 {
-    if (QtClipboardReader::ownsClipboard())
-        return m_ownClipboard.text();
+    if (QtClipboard::ownsClipboard())
+        return m_qtClipboard.text();
     x11::SelectionTransfer transfer(std::chrono::steady_clock::now() + timeLimit);
     if (!transfer.connected())
         return std::nullopt;
@@ -45,6 +45,11 @@ std::optional<QString> X11ClipboardReader::text()
     } catch (const x11::TransferTimedOut&) {
         throw ClipboardUnreadable();
     }
+}
+
+void X11Clipboard::setText(const QString& text)
+{
+    m_qtClipboard.setText(text);
 }
 
 } // namespace lexidot

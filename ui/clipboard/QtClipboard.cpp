@@ -1,4 +1,4 @@
-#include "ui/clipboard/QtClipboardReader.h"
+#include "ui/clipboard/QtClipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,7 +20,7 @@ bool isPlainText(const QString& format)
 
 } // namespace
 
-bool QtClipboardReader::holdsText()
+bool QtClipboard::holdsText()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data)
@@ -29,14 +29,19 @@ bool QtClipboardReader::holdsText()
     return std::any_of(formats.begin(), formats.end(), isPlainText);
 }
 
-std::optional<QString> QtClipboardReader::text()
+std::optional<QString> QtClipboard::text()
 {
     if (!holdsText())
         return std::nullopt;
     return QGuiApplication::clipboard()->text();
 }
 
-bool QtClipboardReader::ownsClipboard()
+void QtClipboard::setText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+bool QtClipboard::ownsClipboard()
 {
     return QGuiApplication::clipboard()->ownsClipboard();
 }

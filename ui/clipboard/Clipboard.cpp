@@ -1,8 +1,8 @@
-#include "ui/clipboard/ClipboardReader.h"
+#include "ui/clipboard/Clipboard.h"
 
-#include "ui/clipboard/QtClipboardReader.h"
+#include "ui/clipboard/QtClipboard.h"
 #ifdef LEXIDOT_X11_CLIPBOARD
-#include "ui/clipboard/X11ClipboardReader.h"
+#include "ui/clipboard/X11Clipboard.h"
 #endif
 
 #include <QGuiApplication>
@@ -10,20 +10,20 @@
 namespace lexidot {
 
 ClipboardUnreadable::ClipboardUnreadable()
-    : std::runtime_error(QGuiApplication::translate("ClipboardReader",
+    : std::runtime_error(QGuiApplication::translate("Clipboard",
                                                     "Cannot read the clipboard: the program that holds it does not answer")
                              .toStdString())
 {
 }
 
-std::unique_ptr<ClipboardReader> ClipboardReader::forPlatform()
+std::unique_ptr<Clipboard> Clipboard::forPlatform()
 {
 #ifdef LEXIDOT_X11_CLIPBOARD
     // Qt waits up to five seconds for an X11 clipboard owner that does not answer.
     if (QGuiApplication::platformName() == u"xcb")
-        return std::make_unique<X11ClipboardReader>();
+        return std::make_unique<X11Clipboard>();
 #endif
-    return std::make_unique<QtClipboardReader>();
+    return std::make_unique<QtClipboard>();
 }
 
 } // namespace lexidot

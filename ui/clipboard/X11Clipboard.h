@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/clipboard/QtClipboardReader.h"
+#include "ui/clipboard/QtClipboard.h"
 
 #include <chrono>
 
@@ -10,17 +10,19 @@ namespace lexidot {
 // timeLimit for its owner, where Qt's own read would wait five seconds for
 // one that does not answer. Text that the owner sends in parts (INCR) is
 // taken within the same time limit. What this program itself holds is read
-// through Qt, which then answers without asking anyone.
-class X11ClipboardReader : public ClipboardReader
+// through Qt, which then answers without asking anyone, and a copied word is
+// written through Qt, which then serves it to the other programs.
+class X11Clipboard : public Clipboard
 {
 public:
     static constexpr std::chrono::milliseconds timeLimit{500};
 
     bool holdsText() override;
     std::optional<QString> text() override;
+    void setText(const QString& text) override;
 
 private:
-    QtClipboardReader m_ownClipboard;
+    QtClipboard m_qtClipboard;
 };
 
 } // namespace lexidot

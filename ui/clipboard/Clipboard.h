@@ -15,13 +15,13 @@ public:
     ClipboardUnreadable();
 };
 
-// How the main window reads the system clipboard's text. However the program
-// that holds the clipboard behaves, no call keeps the window waiting for more
-// than a moment.
-class ClipboardReader
+// The system clipboard as the main window uses it: it reads the clipboard's
+// text and puts a copied word there. However the program that holds the
+// clipboard behaves, no call keeps the window waiting for more than a moment.
+class Clipboard
 {
 public:
-    virtual ~ClipboardReader() = default;
+    virtual ~Clipboard() = default;
 
     /// Whether the clipboard offers plain text; an owner that does not say
     /// in time offers none.
@@ -32,8 +32,11 @@ public:
     /// Throws ClipboardUnreadable when the owner does not hand it over in time.
     virtual std::optional<QString> text() = 0;
 
-    /// The reader for the platform the application runs on.
-    static std::unique_ptr<ClipboardReader> forPlatform();
+    /// Makes @p text the clipboard's content, this program its owner.
+    virtual void setText(const QString& text) = 0;
+
+    /// The clipboard of the platform the application runs on.
+    static std::unique_ptr<Clipboard> forPlatform();
 };
 
 } // namespace lexidot
