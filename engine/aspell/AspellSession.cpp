@@ -1,6 +1,7 @@
 #include "engine/aspell/AspellSession.h"
 
 #include "engine/SpellEngine.h"
+#include "engine/aspell/DictionaryProbe.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -24,19 +25,39 @@ EngineConnectError noDictionaryError(const std::string& language)
     return connectError(text.arg(QString::fromStdString(language)));
 }
 
+EngineConnectError damagedDictionaryError(const std::string& language)
+{
+    const QString text = QCoreApplication::translate(
+        "lexidot::AspellEngine", "The spelling dictionary for %1 is damaged: reinstall its package");
+    return connectError(text.arg(QString::fromStdString(language)));
+}
+
+bool isMissingDictionary(const AspellError* error)
+{
+    return aspell_error_is_a(error, aerror_unknown_language) || aspell_error_is_a(error, aerror_no_wordlist_for_lang)
+           || aspell_error_is_a(error, aerror_language_not_supported);
+}
+
 // Why a speller or document checker could not be made. Aspell's own text
 // names its files and options, which tells the user nothing when a
-// dictionary is missing, and is the one thing that helps when the user's
-// Aspell settings (ASPELL_CONF, the personal configuration file) are wrong,
-// which every language would fail on alike.
+// dictionary is missing, and is the one thing that helps otherwise: the
+// user's Aspell settings (ASPELL_CONF, the personal configuration file) are
+// wrong, or a file such as the personal word list is not in its format or is
+// of another language, which the user can only mend knowing which file.
 EngineConnectError loadError(AspellCanHaveError* failed, const std::string& language)
 {
-    const QString settings = QCoreApplication::translate("lexidot::AspellEngine", "Cannot use the Aspell settings: %1");
-    const EngineConnectError error = aspell_error_is_a(aspell_error(failed), aerror_config)
-                                         ? connectError(settings.arg(QString::fromUtf8(aspell_error_message(failed))))
-                                         : noDictionaryError(language);
+    const AspellError* error = aspell_error(failed);
+    const bool settings = aspell_error_is_a(error, aerror_config);
+    const bool missing = isMissingDictionary(error);
+    const QString aspellText = QString::fromUtf8(aspell_error_message(failed));
     delete_aspell_can_have_error(failed);
-    return error;
+    if (settings)
+        return connectError(
+            QCoreApplication::translate("lexidot::AspellEngine", "Cannot use the Aspell settings: %1").arg(aspellText));
+    if (missing)
+        return noDictionaryError(language);
+    return connectError(QCoreApplication::translate("lexidot::AspellEngine", "Cannot use the spelling dictionary for %1: %2")
+                            .arg(QString::fromStdString(language), aspellText));
 }
 
 } // namespace
@@ -71,7 +92,22 @@ AspellSession::AspellSession(const std::string& language, const std::string& hom
         ok = aspell_config_replace(config, "home-dir", homeDir.c_str());
     if (!ok)
         throw noDictionaryError(language);
+    tryInChildProcess();
     load();
+}
+
+void AspellSession::tryInChildProcess()
+{
+    using namespace std::chrono_literals;
+    // The load may read a large personal word list (a million words take
+    // seconds); a check and a search of a loaded dictionary take a
+    // millisecond, so one that has not answered in seconds never will.
+    const auto use = [this] {
+        aspell_speller_check(m_speller.get(), "the", 3);
+        aspell_speller_suggest(m_speller.get(), "teh", 3);
+    };
+    if (DictionaryProbe::run([this] { load(); }, use, 60s, 3s) == DictionaryProbe::Outcome::Damaged)
+        throw damagedDictionaryError(m_language);
 }
 
 AspellSession::~AspellSession() = default;

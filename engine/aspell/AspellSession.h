@@ -46,6 +46,9 @@ private:
     };
     // Throws EngineConnectError, leaving the session as it was.
     void load();
+    // Throws EngineConnectError when the dictionary crashes or hangs a child
+    // process that loads and uses it; another failure is left to load().
+    void tryInChildProcess();
 
     std::string m_language;
     std::unique_ptr<AspellConfig, Deleter> m_config;
