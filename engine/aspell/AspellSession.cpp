@@ -1,6 +1,8 @@
 #include "engine/aspell/AspellSession.h"
 
 #include "engine/SpellEngine.h"
+#include "engine/aspell/AspellLanguage.h"
+#include "engine/aspell/AspellUserConfig.h"
 #include "engine/aspell/DictionaryProbe.h"
 
 #include <QCoreApplication>
@@ -30,6 +32,17 @@ EngineConnectError damagedDictionaryError(const std::string& language)
     const QString text = QCoreApplication::translate(
         "lexidot::AspellEngine", "The spelling dictionary for %1 is damaged: reinstall its package");
     return connectError(text.arg(QString::fromStdString(language)));
+}
+
+EngineConnectError unusableFileError(const UnusableAspellFile& file)
+{
+    const QString path = QString::fromStdString(file.path);
+    if (file.fault == RegularFile::Fault::TooLarge)
+        return connectError(QCoreApplication::translate("lexidot::AspellEngine", "Cannot read %1: it is larger than %2 MB")
+                                .arg(path)
+                                .arg(file.maxBytes >> 20));
+    return connectError(
+        QCoreApplication::translate("lexidot::AspellEngine", "Cannot read %1: it is not a regular file").arg(path));
 }
 
 bool isMissingDictionary(const AspellError* error)
@@ -92,6 +105,10 @@ AspellSession::AspellSession(const std::string& language, const std::string& hom
         ok = aspell_config_replace(config, "home-dir", homeDir.c_str());
     if (!ok)
         throw noDictionaryError(language);
+    // Aspell reads these files whole, on this thread, whatever they are.
+    const LanguageEnvironment environment = languageEnvironmentFromProcess();
+    if (const auto unusable = unusableAspellFile(environment.aspellConf, homeDir.empty() ? environment.home : homeDir))
+        throw unusableFileError(*unusable);
     tryInChildProcess();
     load();
 }

@@ -1,7 +1,10 @@
 #include "engine/aspell/AspellUserConfig.h"
 
-#include <fstream>
-#include <sstream>
+#include <QDir>
+#include <QFile>
+
+#include <utility>
+#include <vector>
 
 namespace lexidot {
 
@@ -19,12 +22,16 @@ std::string_view trimmed(std::string_view text)
 
 std::optional<std::string> fileText(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    RegularFile file = RegularFile::read(path, maxConfigBytes);
+    if (file.fault != RegularFile::Fault::None)
         return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return std::move(file.text);
+}
+
+// A file name of an option, as Aspell takes it: relative to the home folder.
+std::string inHome(const std::string& name, const std::string& homeDir)
+{
+    return name.starts_with('/') ? name : homeDir + '/' + name;
 }
 
 } // namespace
@@ -61,6 +68,38 @@ std::string userAspellLanguage(const std::string& aspellConf, const std::string&
         return *language;
     const std::optional<std::string> personal = fileText(personalConfigPath(aspellConf, home));
     return personal ? aspellOptionValue(*personal, '\n', "lang").value_or(std::string()) : std::string();
+}
+
+} // namespace lexidot
+
+namespace lexidot {
+
+std::optional<UnusableAspellFile> unusableAspellFile(const std::string& aspellConf, const std::string& home)
+{
+    const std::string configPath = personalConfigPath(aspellConf, home);
+    std::vector<std::pair<std::string, std::size_t>> files = {{configPath, maxConfigBytes}};
+    const std::string personal = fileText(configPath).value_or(std::string());
+    // ASPELL_CONF's entries override the file's, as Aspell reads them.
+    const auto option = [&](std::string_view key) {
+        if (auto value = aspellOptionValue(aspellConf, ';', key))
+            return value;
+        return aspellOptionValue(personal, '\n', key);
+    };
+    const std::string homeDir = option("home-dir").value_or(home.empty() ? "." : home);
+    for (const std::string_view key : {"personal", "repl"})
+        if (const auto name = option(key))
+            files.emplace_back(inHome(*name, homeDir), maxWordListBytes);
+    // The personal word lists and replacement lists of every language.
+    const QDir homeFolder(QString::fromStdString(homeDir));
+    for (const QString& name : homeFolder.entryList({QStringLiteral(".aspell.*")}, QDir::AllEntries | QDir::Hidden | QDir::System))
+        files.emplace_back(QFile::encodeName(homeFolder.filePath(name)).toStdString(), maxWordListBytes);
+
+    for (const auto& [path, maxBytes] : files) {
+        const RegularFile::Fault fault = RegularFile::check(path, maxBytes);
+        if (fault == RegularFile::Fault::NotRegular || fault == RegularFile::Fault::TooLarge)
+            return UnusableAspellFile{path, fault, maxBytes};
+    }
+    return std::nullopt;
 }
 
 } // namespace lexidot

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/text/RegularFile.h"
+
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,5 +25,26 @@ std::string personalConfigPath(const std::string& aspellConf, const std::string&
 /// lang, which overrides the personal file's; empty when neither sets one
 /// or the file cannot be read.
 std::string userAspellLanguage(const std::string& aspellConf, const std::string& home);
+
+/// A file Aspell would read that is no file to read (a FIFO, a device, a
+/// folder) or is larger than its kind ever is: reading it would block or
+/// fill the memory, in Aspell as in Lexidot.
+struct UnusableAspellFile
+{
+    std::string path;
+    RegularFile::Fault fault;
+    std::size_t maxBytes; // what a file of its kind may hold
+};
+
+// A configuration file is a few lines.
+constexpr std::size_t maxConfigBytes = 1 << 20;
+// A personal word list of a million words takes some 10 MB.
+constexpr std::size_t maxWordListBytes = std::size_t(256) << 20;
+
+/// The first unusable file among those that Aspell reads for a process with
+/// these ASPELL_CONF and HOME values: the personal configuration file, the
+/// personal word list and replacement list its options name, and the
+/// personal lists in the home folder. Missing files are fine.
+std::optional<UnusableAspellFile> unusableAspellFile(const std::string& aspellConf, const std::string& home);
 
 } // namespace lexidot
