@@ -116,24 +116,38 @@ AspellSession::AspellSession(const std::string& language, const std::string& hom
 void AspellSession::tryInChildProcess()
 {
     using namespace std::chrono_literals;
-    // The load may read a large personal word list (a million words take
-    // seconds); a check and a search of a loaded dictionary take a
+    // The child tries the dictionary, not the user's word list: a list of a
+    // million words takes seconds to read, and the program's own load reads
+    // it anyway. A check and a search of a loaded dictionary take a
     // millisecond, so one that has not answered in seconds never will.
+    const auto load = [this] {
+        aspell_config_replace(m_config.get(), "personal", "/nonexistent/lexidot-probe.pws");
+        this->load();
+    };
     const auto use = [this] {
         aspell_speller_check(m_speller.get(), "the", 3);
         aspell_speller_suggest(m_speller.get(), "teh", 3);
     };
-    if (DictionaryProbe::run([this] { load(); }, use, 60s, 3s) == DictionaryProbe::Outcome::Damaged)
+    if (DictionaryProbe::run(load, use, 30s, 3s) == DictionaryProbe::Outcome::Damaged)
         throw damagedDictionaryError(m_language);
 }
 
-AspellSession::~AspellSession() = default;
+AspellSession::~AspellSession()
+{
+    if (m_renewal.valid())
+        delete_aspell_can_have_error(m_renewal.get());
+}
 
 void AspellSession::load()
 {
     AspellCanHaveError* made = new_aspell_speller(m_config.get());
     if (aspell_error_number(made) != 0)
         throw loadError(made, m_language);
+    adopt(made);
+}
+
+void AspellSession::adopt(AspellCanHaveError* made)
+{
     std::unique_ptr<AspellSpeller, Deleter> speller(to_aspell_speller(made));
     made = new_aspell_document_checker(speller.get());
     if (aspell_error_number(made) != 0)
@@ -145,14 +159,31 @@ void AspellSession::load()
 
 void AspellSession::beforeSuggestionSearch()
 {
-    if (++m_searches <= suggestionsPerSpeller)
+    adoptRenewalWhenReady();
+    if (++m_searches <= suggestionsPerSpeller || m_renewal.valid())
         return;
+    // The speller copies its settings, so the thread has a copy of its own.
+    std::unique_ptr<AspellConfig, Deleter> settings(aspell_config_clone(m_config.get()));
+    m_renewal = std::async(std::launch::async,
+                           [settings = std::move(settings)] { return new_aspell_speller(settings.get()); });
+}
+
+void AspellSession::adoptRenewalWhenReady()
+{
+    using namespace std::chrono_literals;
+    if (!m_renewal.valid() || m_renewal.wait_for(0s) != std::future_status::ready)
+        return;
+    AspellCanHaveError* made = m_renewal.get();
+    if (aspell_error_number(made) != 0) {
+        // The dictionary went away while the program ran: keep the speller
+        // that works, and try again after the next searches.
+        delete_aspell_can_have_error(made);
+        return;
+    }
     try {
-        load();
+        adopt(made);
         m_searches = 1;
     } catch (const EngineConnectError&) {
-        // The dictionary went away while the program ran: keep the speller
-        // that works, and try again at the next search.
     }
 }
 

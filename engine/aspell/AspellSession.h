@@ -1,8 +1,10 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
+struct AspellCanHaveError;
 struct AspellConfig;
 struct AspellDocumentChecker;
 struct AspellSpeller;
@@ -16,7 +18,9 @@ namespace lexidot {
 // speller lives (about 7 KB a search, without bound), and frees it all when
 // the speller goes. So the session loads the dictionary anew, from the same
 // settings and personal word list, after every suggestionsPerSpeller
-// searches; a load takes about 1.5 ms.
+// searches. A load takes about 1.5 ms, but reads the personal word list
+// again, which for a million words takes seconds: it runs on a thread of its
+// own, and the old speller answers until the new one is ready.
 class AspellSession
 {
 public:
@@ -46,6 +50,9 @@ private:
     };
     // Throws EngineConnectError, leaving the session as it was.
     void load();
+    // Makes the checker of a speller that loaded, and puts both in place.
+    void adopt(AspellCanHaveError* made);
+    void adoptRenewalWhenReady();
     // Throws EngineConnectError when the dictionary crashes or hangs a child
     // process that loads and uses it; another failure is left to load().
     void tryInChildProcess();
@@ -56,6 +63,8 @@ private:
     std::unique_ptr<AspellSpeller, Deleter> m_speller;
     std::unique_ptr<AspellDocumentChecker, Deleter> m_checker;
     int m_searches = 0;
+    // A speller being loaded on another thread, or nothing.
+    std::future<AspellCanHaveError*> m_renewal;
 };
 
 } // namespace lexidot
