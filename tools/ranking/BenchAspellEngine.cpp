@@ -11,6 +11,8 @@
 #include "PlainAspell.h"
 
 #include "engine/aspell/AspellEngine.h"
+#include "engine/text/Utf16Text.h"
+#include "ui/TypedForm.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -251,9 +253,15 @@ int rankOf(const std::vector<QString>& rows, const QString& typed, const QString
     return hit == rows.end() ? -1 : int(hit - rows.begin());
 }
 
+// How a line's misspelling reaches the check: lowered, as the engines have
+// always been measured, or as the list writes it, as a writer types it into
+// the window.
+enum class Typed { Lowered, AsWritten };
+
 // Counts every line of a misspelling TAB word list; a codespell line only
 // when the dictionary accepts one of its corrections.
-Accuracy measureAccuracy(const std::vector<Misspelling>& list, const PlainAspell& dictionary, const CheckFunction& check)
+Accuracy measureAccuracy(const std::vector<Misspelling>& list, const PlainAspell& dictionary, const CheckFunction& check,
+                         Typed typed = Typed::Lowered)
 {
     Accuracy accuracy;
     for (const Misspelling& line : list) {
@@ -264,7 +272,7 @@ Accuracy measureAccuracy(const std::vector<Misspelling>& list, const PlainAspell
             continue;
         }
         ++accuracy.lines;
-        const QString word = line.typed.toLower();
+        const QString word = typed == Typed::Lowered ? line.typed.toLower() : line.typed;
         std::optional<std::vector<QString>> suggestions;
         accuracy.milliseconds.push_back(timeMs([&] { suggestions = check(word); }));
         if (!suggestions) {
@@ -317,10 +325,25 @@ bool benchAccuracy(AspellEngine& engine, const PlainAspell& plain, const QString
         const std::u16string text = word.toStdU16String();
         return engine.isCorrect(text) ? std::nullopt : std::optional(toQStrings(engine.suggestions(text)));
     });
+    // The window's own path: the text lowered for the engine, asked again as
+    // typed when that fails, and the rows put back into the typed form. A
+    // row counts only when it is the word meant exactly, capitals and all.
+    const Accuracy shown = measureAccuracy(
+        list, plain,
+        [&engine](const QString& typed) {
+            const QString lowered = typed.toLower();
+            if (engine.isCorrect(lexidot::toUtf16(lowered))
+                || (typed != lowered && engine.isCorrect(lexidot::toUtf16(typed))))
+                return std::optional<std::vector<QString>>();
+            const QStringList rows = lexidot::inTypedForm(typed, engine.suggestions(lexidot::toUtf16(lowered)));
+            return std::optional(std::vector<QString>(rows.begin(), rows.end()));
+        },
+        Typed::AsWritten);
     std::printf("Accuracy over %d lines of %s (%d left out: the dictionary knows none of their corrections)\n",
                 ours.lines, qPrintable(path), ours.skipped);
     printAccuracy("  Plain Aspell, \"normal\" suggestion mode", plainAccuracy);
     printAccuracy("  Lexidot's Aspell engine, ranked", ours);
+    printAccuracy("  Lexidot as the window shows it (typed as the list writes it, rows compared exactly)", shown);
     return true;
 }
 
