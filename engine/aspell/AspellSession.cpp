@@ -180,11 +180,25 @@ void AspellSession::adoptRenewalWhenReady()
         delete_aspell_can_have_error(made);
         return;
     }
+    std::unique_ptr<AspellDocumentChecker, Deleter> oldChecker = std::move(m_checker);
+    std::unique_ptr<AspellSpeller, Deleter> oldSpeller = std::move(m_speller);
     try {
         adopt(made);
-        m_searches = 1;
     } catch (const EngineConnectError&) {
+        m_checker = std::move(oldChecker);
+        m_speller = std::move(oldSpeller);
+        return;
     }
+    m_searches = 1;
+    // Freeing a speller with a large word list takes as long as its millions
+    // of entries: that too happens off this thread.
+    if (m_disposal.valid())
+        m_disposal.get();
+    m_disposal = std::async(std::launch::async,
+                            [checker = std::move(oldChecker), speller = std::move(oldSpeller)]() mutable {
+                                checker.reset();
+                                speller.reset();
+                            });
 }
 
 } // namespace lexidot

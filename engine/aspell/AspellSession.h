@@ -65,6 +65,8 @@ private:
     int m_searches = 0;
     // A speller being loaded on another thread, or nothing.
     std::future<AspellCanHaveError*> m_renewal;
+    // The speller that a renewal replaced, being freed on another thread.
+    std::future<void> m_disposal;
 };
 
 } // namespace lexidot
