@@ -11,7 +11,7 @@ namespace lexidot {
 // ends, so a crashed copy never blocks the next start. On Windows the guard is
 // a named mutex "SingleInstanceProgram" in the session's namespace; elsewhere
 // it is an exclusive flock() on a file of that name in a folder of the user's,
-// and only on a regular file that the user owns.
+// and only on a regular file that the user owns and that has no other name.
 class SingleInstanceGuard
 {
 public:
@@ -23,11 +23,11 @@ public:
 
     static constexpr const char* name = "SingleInstanceProgram";
 
-#ifdef _WIN32
+    /// Tries to take the guard of the current user.
     SingleInstanceGuard();
-#else
+#ifndef _WIN32
     /// Tries to take the guard in @p directory. An empty directory gives Unavailable.
-    explicit SingleInstanceGuard(const std::string& directory = lockDirectory());
+    explicit SingleInstanceGuard(const std::string& directory);
 #endif
     ~SingleInstanceGuard();
     SingleInstanceGuard(const SingleInstanceGuard&) = delete;
@@ -39,11 +39,18 @@ public:
     /// Why the guard is Unavailable, in words for a one-line message; empty otherwise.
     const std::string& problem() const { return m_problem; }
 
-    /// Where the guard of the current user lives: $XDG_RUNTIME_DIR when set,
-    /// else the folder "lexidot" that privateFolder() makes in the user's
-    /// cache folder ($XDG_CACHE_HOME, else ~/.cache), which other users
-    /// cannot write to. Empty when none can be used.
-    static std::string lockDirectory();
+    /// Why the runtime folder was passed over for the lock, in words for a
+    /// one-line message; empty when it was used or is not set.
+    const std::string& runtimeFolderProblem() const { return m_runtimeFolderProblem; }
+
+    /// Where the guard of the current user lives: $XDG_RUNTIME_DIR when it
+    /// is a folder of the user's that only the user may enter (mode 0700),
+    /// as the XDG rules require of it; else the folder "lexidot" that
+    /// privateFolder() makes in the user's cache folder ($XDG_CACHE_HOME,
+    /// else ~/.cache), which other users cannot write to. Empty when none can
+    /// be used. Why a runtime folder that is set was passed over goes to
+    /// @p runtimeFolderProblem when given.
+    static std::string lockDirectory(std::string* runtimeFolderProblem = nullptr);
 
     /// Makes sure @p path is a real folder that @p uid owns and only it can
     /// enter, creating it with mode 0700 when missing. Refuses (nullopt) a
@@ -56,10 +63,12 @@ private:
 #ifdef _WIN32
     void* m_mutex = nullptr;
 #else
+    void take(const std::string& directory);
     bool refuseForeignFile(const std::string& path);
 
     int m_fd = -1;
     std::string m_problem;
+    std::string m_runtimeFolderProblem;
 #endif
     State m_state = State::Unavailable;
 };

@@ -39,9 +39,28 @@ std::string cacheFolder()
     return home.empty() ? std::string() : home + "/.cache";
 }
 
+// The XDG rules ask for a runtime folder that the user owns and only the
+// user may enter; in any other, someone else could plant or hold the lock.
+bool isPrivateFolder(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
+        && (info.st_mode & 077) == 0;
+}
+
 } // namespace
 
+SingleInstanceGuard::SingleInstanceGuard()
+{
+    take(lockDirectory(&m_runtimeFolderProblem));
+}
+
 SingleInstanceGuard::SingleInstanceGuard(const std::string& directory)
+{
+    take(directory);
+}
+
+void SingleInstanceGuard::take(const std::string& directory)
 {
     if (directory.empty()) {
         m_problem = "no private folder for the lock";
@@ -69,13 +88,18 @@ SingleInstanceGuard::SingleInstanceGuard(const std::string& directory)
 }
 
 // A lock file that another user owns could be held by that user, and
-// something that is not a regular file is no lock of ours.
+// something that is not a regular file is no lock of ours. Nor is a file of
+// ours with a second name: someone who could write to the folder may have
+// linked there a file of ours that he can open, and hold it.
 bool SingleInstanceGuard::refuseForeignFile(const std::string& path)
 {
     struct stat info {};
-    if (::fstat(m_fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid())
+    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid())
+        m_problem = path + " is not a regular file of this user";
+    else if (info.st_nlink != 1)
+        m_problem = path + " has other names (hard links) than this one";
+    else
         return false;
-    m_problem = path + " is not a regular file of this user";
     ::close(m_fd);
     m_fd = -1;
     return true;
@@ -87,11 +111,13 @@ SingleInstanceGuard::~SingleInstanceGuard()
         ::close(m_fd); // closing the last descriptor releases the lock
 }
 
-std::string SingleInstanceGuard::lockDirectory()
+std::string SingleInstanceGuard::lockDirectory(std::string* runtimeFolderProblem)
 {
     const std::string runtimeDir = absoluteVariable("XDG_RUNTIME_DIR");
-    if (!runtimeDir.empty())
+    if (!runtimeDir.empty() && isPrivateFolder(runtimeDir))
         return runtimeDir;
+    if (!runtimeDir.empty() && runtimeFolderProblem)
+        *runtimeFolderProblem = "XDG_RUNTIME_DIR (" + runtimeDir + ") is not a folder of this user with mode 0700";
     const std::string cache = cacheFolder();
     if (cache.empty())
         return {};

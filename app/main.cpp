@@ -60,6 +60,9 @@ int main(int argc, char* argv[])
     if (guard.state() == lexidot::SingleInstanceGuard::State::HeldElsewhere)
         return 0;
 #ifndef _WIN32
+    if (!guard.runtimeFolderProblem().empty())
+        std::fprintf(stderr, "lexidot: the single-instance lock goes to the cache folder: %s\n",
+                     guard.runtimeFolderProblem().c_str());
     if (guard.state() == lexidot::SingleInstanceGuard::State::Unavailable)
         std::fprintf(stderr, "lexidot: running without the single-instance lock: %s\n", guard.problem().c_str());
     if (!lexidot::chooseDisplay())

@@ -1,4 +1,5 @@
 #include "app/SingleInstanceGuard.h"
+#include "fakes/ScopedEnvironment.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,10 +58,13 @@ private slots:
 
     // Something put in the lock file's place by another user, or that is no
     // regular file, is never taken as the lock: the program runs without one.
+    // A second name of a file of the user's is refused too, as whoever
+    // planted it may hold a lock on the file through its first name.
     void plantedLockIsRefused_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("file of another user, open to all") << QStringLiteral("foreign file");
+        QTest::newRow("hard link to a file of the user") << QStringLiteral("hard link");
         QTest::newRow("named pipe") << QStringLiteral("fifo");
         QTest::newRow("folder") << QStringLiteral("folder");
     }
@@ -77,6 +81,12 @@ private slots:
             QVERIFY(::chmod(lock.c_str(), 0666) == 0);
             if (::chown(lock.c_str(), ::getuid() + 1, static_cast<gid_t>(-1)) != 0)
                 QSKIP("giving a file to another user needs root");
+        } else if (kind == QStringLiteral("hard link")) {
+            const std::string usersFile = dir.filePath(QStringLiteral("notes")).toStdString();
+            const int fd = ::open(usersFile.c_str(), O_CREAT | O_WRONLY, 0600);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+            QVERIFY(::link(usersFile.c_str(), lock.c_str()) == 0);
         } else if (kind == QStringLiteral("fifo")) {
             QVERIFY(::mkfifo(lock.c_str(), 0600) == 0);
         } else {
@@ -146,6 +156,57 @@ private slots:
         qunsetenv("XDG_CACHE_HOME");
         QCOMPARE(QString::fromStdString(SingleInstanceGuard::lockDirectory()),
                  home.filePath(QStringLiteral(".cache/lexidot")));
+    }
+
+    // A runtime folder that others may enter, or that is not the user's own
+    // folder, is passed over for the cache folder, and the guard says why.
+    void runtimeFolderIsUsedOnlyWhenPrivate_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("folder of the user, mode 0700") << QStringLiteral("folder") << 0700 << true;
+        QTest::newRow("open to all, mode 0777") << QStringLiteral("folder") << 0777 << false;
+        QTest::newRow("open to all, sticky, mode 1777") << QStringLiteral("folder") << 01777 << false;
+        QTest::newRow("readable by the group, mode 0750") << QStringLiteral("folder") << 0750 << false;
+        QTest::newRow("folder of another user, mode 0700") << QStringLiteral("foreign folder") << 0700 << false;
+        QTest::newRow("link to a private folder") << QStringLiteral("link") << 0 << false;
+        QTest::newRow("a file") << QStringLiteral("file") << 0600 << false;
+    }
+
+    void runtimeFolderIsUsedOnlyWhenPrivate()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, mode);
+        QFETCH(bool, used);
+        QTemporaryDir root;
+        QTemporaryDir cache;
+        const std::string runtime = root.filePath(QStringLiteral("runtime")).toStdString();
+        if (kind == QStringLiteral("link")) {
+            QVERIFY(::symlink(cache.path().toLocal8Bit().constData(), runtime.c_str()) == 0);
+        } else if (kind == QStringLiteral("file")) {
+            const int fd = ::open(runtime.c_str(), O_CREAT | O_WRONLY, mode);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        } else {
+            QVERIFY(::mkdir(runtime.c_str(), 0700) == 0 && ::chmod(runtime.c_str(), mode) == 0);
+            if (kind == QStringLiteral("foreign folder")
+                && ::chown(runtime.c_str(), ::getuid() + 1, static_cast<gid_t>(-1)) != 0)
+                QSKIP("giving a folder to another user needs root");
+        }
+        ScopedEnvironment environment;
+        environment.set("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
+        environment.set("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+
+        std::string problem;
+        const std::string chosen = SingleInstanceGuard::lockDirectory(&problem);
+        QCOMPARE(QString::fromStdString(chosen),
+                 used ? QString::fromStdString(runtime) : cache.filePath(QStringLiteral("lexidot")));
+        QCOMPARE(problem.find(runtime) != std::string::npos, !used);
+
+        SingleInstanceGuard guard;
+        QCOMPARE(guard.state(), State::Owned);
+        QCOMPARE(guard.runtimeFolderProblem(), problem);
     }
 
 private:
