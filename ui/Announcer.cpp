@@ -1,5 +1,7 @@
 #include "ui/Announcer.h"
 
+#include "ui/AccessibleNotice.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -9,6 +11,7 @@ namespace lexidot {
 Announcer::Announcer(QList<QWidget*> controls, QWidget* resultList)
     : QObject(resultList)
     , m_controls(std::move(controls))
+    , m_notice(new AccessibleNotice(resultList->window()))
 {
     resultList->installEventFilter(this);
 }
@@ -34,6 +37,7 @@ void Announcer::announce(const QString& answer)
     if (control->accessibleDescription() == answer)
         control->setAccessibleDescription(QString());
     control->setAccessibleDescription(answer);
+    m_notice->notify(answer);
 }
 
 QWidget* Announcer::announcingControl() const
@@ -54,8 +58,10 @@ void Announcer::restoreDescription()
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Hide)
+    if (event->type() == QEvent::Hide) {
         restoreDescription();
+        m_notice->hide();
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -10,12 +10,17 @@ class QWidget;
 
 namespace lexidot {
 
-// Tells a screen reader the answer of a check without moving the focus. The
-// answer becomes the accessible description of the control that has the
-// focus: Qt reports the change as a DescriptionChanged event, which reaches
-// AT-SPI as object:property-change:accessible-description, and screen
-// readers speak a changed description of the focused object. Once the result
-// list hides, the control's own description comes back.
+class AccessibleNotice;
+
+// Tells a screen reader the answer of a check without moving the focus, in
+// two ways, for screen readers that listen for either. The answer becomes the
+// accessible description of the control that has the focus: Qt reports the
+// change as a DescriptionChanged event, which reaches AT-SPI as
+// object:property-change:accessible-description, and screen readers speak a
+// changed description of the focused object. Under Qt 6.4 that event carries
+// the object instead of the text, and Orca speaks nothing of it; so the answer
+// is also shown as an accessible notice, which Orca speaks. Once the result
+// list hides, the control's own description comes back and the notice goes.
 class Announcer : public QObject
 {
     Q_OBJECT
@@ -39,6 +44,7 @@ private:
     void restoreDescription();
 
     QList<QWidget*> m_controls;
+    AccessibleNotice* m_notice;
     QPointer<QWidget> m_announcedOn;
     QString m_ownDescription;
 };
