@@ -23,6 +23,11 @@ QString Announcer::suggestionsAnswer(int count, const QString& first)
     return tr("%1 suggestions, the first: %2").arg(count).arg(first);
 }
 
+QString Announcer::copiedAnswer(const QString& word)
+{
+    return tr("%1 copied").arg(word);
+}
+
 void Announcer::announce(const QString& answer)
 {
     QWidget* control = announcingControl();
@@ -38,6 +43,11 @@ void Announcer::announce(const QString& answer)
         control->setAccessibleDescription(QString());
     control->setAccessibleDescription(answer);
     m_notice->notify(answer);
+}
+
+void Announcer::confirm(const QString& message)
+{
+    m_notice->notify(message);
 }
 
 QWidget* Announcer::announcingControl() const

@@ -32,9 +32,14 @@ public:
     Announcer(QList<QWidget*> controls, QWidget* resultList);
 
     void announce(const QString& answer);
+    /// Tells @p message, which answers no check (that a word is now on the
+    /// clipboard), as a notice alone: no description outlives it.
+    void confirm(const QString& message);
 
     /// What a list of @p count suggestions whose first is @p first says.
     static QString suggestionsAnswer(int count, const QString& first);
+    /// What a copy of @p word by the menu or Ctrl+C says.
+    static QString copiedAnswer(const QString& word);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

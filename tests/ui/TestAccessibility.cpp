@@ -60,6 +60,13 @@ QStringList showingNotices(QWidget* window)
     return names;
 }
 
+void doubleClickFirstRow(const Form1Harness& harness)
+{
+    lexidot::ResultList* list = harness.ListBox1();
+    const QPoint centre = list->viewport()->mapTo(harness.form.get(), list->visualItemRect(list->item(0)).center());
+    QTest::mouseDClick(harness.form->windowHandle(), Qt::LeftButton, {}, centre);
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -146,18 +153,30 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("notice");
-        QTest::newRow("correct") << u"Enter hello"_s << u"Correct!"_s;
-        QTest::newRow("suggestions") << u"Enter teh"_s << u"3 suggestions, the first: the"_s;
-        QTest::newRow("none") << u"Enter qzxv"_s << u"Sorry, No Suggestions"_s;
-        QTest::newRow("paste+check") << u"Ctrl+V teh"_s << u"3 suggestions, the first: the"_s;
+        QTest::addColumn<bool>("focusStays");
+        QTest::newRow("correct") << u"Enter hello"_s << u"Correct!"_s << true;
+        QTest::newRow("suggestions") << u"Enter teh"_s << u"3 suggestions, the first: the"_s << true;
+        QTest::newRow("none") << u"Enter qzxv"_s << u"Sorry, No Suggestions"_s << true;
+        QTest::newRow("paste+check") << u"Ctrl+V teh"_s << u"3 suggestions, the first: the"_s << true;
+        QTest::newRow("copy") << u"Ctrl+C"_s << u"the copied"_s << true;
+        // The list hides, and the focus goes with it.
+        QTest::newRow("double-click") << u"double-click"_s << u"This Word Now In Clipboard"_s << false;
     }
 
     void eachAnswerIsShownAsANotice()
     {
         QFETCH(QString, action);
         QFETCH(QString, notice);
+        QFETCH(bool, focusStays);
         Form1Harness harness({u"hello"}, {{u"teh", {u"the", u"tea", u"ten"}}});
         QVERIFY(harness.showAndConnect());
+        const bool onARow = action == u"Ctrl+C" || action == u"double-click";
+        if (onARow) {
+            harness.type(u"teh"_s);
+            harness.press(Qt::Key_Return);
+            harness.ListBox1()->setFocus();
+            harness.press(Qt::Key_Down);
+        }
         QWidget* focused = QApplication::focusWidget();
         ShownNotices shown(harness.form.get());
 
@@ -167,11 +186,16 @@ private slots:
         } else if (action.startsWith(u"Ctrl+V ")) {
             QApplication::clipboard()->setText(action.sliced(7));
             harness.press(Qt::Key_V, Qt::ControlModifier);
+        } else if (action == u"Ctrl+C") {
+            harness.press(Qt::Key_C, Qt::ControlModifier);
+        } else {
+            doubleClickFirstRow(harness);
         }
 
         QCOMPARE(shown.names, QStringList{notice});
         QCOMPARE(showingNotices(harness.form.get()), QStringList{notice});
-        QCOMPARE(QApplication::focusWidget(), focused);
+        if (focusStays)
+            QCOMPARE(QApplication::focusWidget(), focused);
     }
 
     // A notification that was already shown does not become shown again.
