@@ -1,5 +1,7 @@
 #include "ui/Announcer.h"
 
+#include "ui/AccessibleNotice.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -9,6 +11,7 @@ namespace lexidot {
 Announcer::Announcer(QList<QWidget*> controls, QWidget* resultList)
     : QObject(resultList)
     , m_controls(std::move(controls))
+    , m_notice(new AccessibleNotice(resultList->window()))
 {
     resultList->installEventFilter(this);
 }
@@ -18,6 +21,11 @@ QString Announcer::suggestionsAnswer(int count, const QString& first)
     if (count == 1)
         return tr("1 suggestion: %1").arg(first);
     return tr("%1 suggestions, the first: %2").arg(count).arg(first);
+}
+
+QString Announcer::copiedAnswer(const QString& word)
+{
+    return tr("%1 copied").arg(word);
 }
 
 void Announcer::announce(const QString& answer)
@@ -34,6 +42,12 @@ void Announcer::announce(const QString& answer)
     if (control->accessibleDescription() == answer)
         control->setAccessibleDescription(QString());
     control->setAccessibleDescription(answer);
+    m_notice->notify(answer);
+}
+
+void Announcer::confirm(const QString& message)
+{
+    m_notice->notify(message);
 }
 
 QWidget* Announcer::announcingControl() const
@@ -54,8 +68,10 @@ void Announcer::restoreDescription()
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Hide)
+    if (event->type() == QEvent::Hide) {
         restoreDescription();
+        m_notice->hide();
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -379,6 +379,7 @@ void TForm1::Copy1Click()
     if (row < 0)
         return;
     m_clipboard->setText(m_ui->ListBox1->item(row)->text() + lexidot::spaceSuffix(m_ui->Edit1->text()));
+    m_announcer->confirm(lexidot::Announcer::copiedAnswer(m_ui->ListBox1->item(row)->text()));
 }
 
 void TForm1::ListBox1Click()
@@ -404,6 +405,7 @@ void TForm1::ListBox1DblClick()
     setInputText(lexidot::textUpToNul(m_clipboard->text().value_or(QString())));
     hideList();
     m_ui->Label1->setText(lexidot::copiedMessage());
+    m_announcer->confirm(lexidot::copiedMessage());
 }
 
 void TForm1::Edit1MouseDown(Qt::MouseButton button)

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -16,6 +17,54 @@ namespace {
 QString descriptionOf(QWidget* control)
 {
     return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+}
+
+// The names of the window's notifications as each became shown. Qt tells
+// the screen reader of every widget that shows (ObjectShow), and a shown
+// notification is what Orca speaks.
+class ShownNotices : public QObject
+{
+public:
+    explicit ShownNotices(QWidget* window)
+    {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            QAccessibleInterface* child = accessible->child(i);
+            if (child->role() == QAccessible::Notification)
+                child->object()->installEventFilter(this);
+        }
+    }
+
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            names.append(QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name));
+        return false;
+    }
+};
+
+// The notifications among the window's accessible children that a screen
+// reader finds shown.
+QStringList showingNotices(QWidget* window)
+{
+    QStringList names;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* child = accessible->child(i);
+        if (child->role() == QAccessible::Notification && !child->state().invisible)
+            names.append(child->text(QAccessible::Name));
+    }
+    return names;
+}
+
+void doubleClickFirstRow(const Form1Harness& harness)
+{
+    lexidot::ResultList* list = harness.ListBox1();
+    const QPoint centre = list->viewport()->mapTo(harness.form.get(), list->visualItemRect(list->item(0)).center());
+    QTest::mouseDClick(harness.form->windowHandle(), Qt::LeftButton, {}, centre);
 }
 
 } // namespace
@@ -97,6 +146,78 @@ private slots:
         QCOMPARE(descriptionOf(harness.Edit1()), u"Correct!"_s);
         harness.type(u"hell"_s);
         QCOMPARE(descriptionOf(harness.Edit1()), u"Right-Click Mouse For Options"_s);
+    }
+
+    // Orca speaks a notification that becomes shown, wherever the focus is.
+    void eachAnswerIsShownAsANotice_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<bool>("focusStays");
+        QTest::newRow("correct") << u"Enter hello"_s << u"Correct!"_s << true;
+        QTest::newRow("suggestions") << u"Enter teh"_s << u"3 suggestions, the first: the"_s << true;
+        QTest::newRow("none") << u"Enter qzxv"_s << u"Sorry, No Suggestions"_s << true;
+        QTest::newRow("paste+check") << u"Ctrl+V teh"_s << u"3 suggestions, the first: the"_s << true;
+        QTest::newRow("copy") << u"Ctrl+C"_s << u"the copied"_s << true;
+        // The list hides, and the focus goes with it.
+        QTest::newRow("double-click") << u"double-click"_s << u"This Word Now In Clipboard"_s << false;
+    }
+
+    void eachAnswerIsShownAsANotice()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, notice);
+        QFETCH(bool, focusStays);
+        Form1Harness harness({u"hello"}, {{u"teh", {u"the", u"tea", u"ten"}}});
+        QVERIFY(harness.showAndConnect());
+        const bool onARow = action == u"Ctrl+C" || action == u"double-click";
+        if (onARow) {
+            harness.type(u"teh"_s);
+            harness.press(Qt::Key_Return);
+            harness.ListBox1()->setFocus();
+            harness.press(Qt::Key_Down);
+        }
+        QWidget* focused = QApplication::focusWidget();
+        ShownNotices shown(harness.form.get());
+
+        if (action.startsWith(u"Enter ")) {
+            harness.type(action.sliced(6));
+            harness.press(Qt::Key_Return);
+        } else if (action.startsWith(u"Ctrl+V ")) {
+            QApplication::clipboard()->setText(action.sliced(7));
+            harness.press(Qt::Key_V, Qt::ControlModifier);
+        } else if (action == u"Ctrl+C") {
+            harness.press(Qt::Key_C, Qt::ControlModifier);
+        } else {
+            doubleClickFirstRow(harness);
+        }
+
+        QCOMPARE(shown.names, QStringList{notice});
+        QCOMPARE(showingNotices(harness.form.get()), QStringList{notice});
+        if (focusStays)
+            QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    // A notification that was already shown does not become shown again.
+    void theSameAnswerTwiceIsShownTwice()
+    {
+        Form1Harness harness({u"hello"});
+        QVERIFY(harness.showAndConnect());
+        ShownNotices shown(harness.form.get());
+        harness.type(u"hello"_s);
+        harness.press(Qt::Key_Return);
+        harness.press(Qt::Key_Return);
+        QCOMPARE(shown.names, (QStringList{u"Correct!"_s, u"Correct!"_s}));
+    }
+
+    void theNoticeGoesOnceTheListHides()
+    {
+        Form1Harness harness({u"hello"});
+        QVERIFY(harness.showAndConnect());
+        harness.type(u"hello"_s);
+        harness.press(Qt::Key_Return);
+        harness.type(u"hell"_s);
+        QCOMPARE(showingNotices(harness.form.get()), QStringList{});
     }
 };
 
