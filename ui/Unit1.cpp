@@ -12,6 +12,7 @@
 #include "ui/HintSwitch.h"
 #include "ui/ListHeights.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ReadableText.h"
 #include "ui/ScreenCentring.h"
 #include "ui/TypedForm.h"
 #include "ui/Unit2.h"
@@ -86,12 +87,13 @@ void TForm1::setAboutWindow(TForm2* aboutWindow)
     m_aboutWindow = aboutWindow;
 }
 
-// What the form description cannot hold: the frame, the menus, the hint
-// flags, the timer and the handlers' connections.
+// What the form description cannot hold: the frame, the text colours, the
+// menus, the hint flags, the timer and the handlers' connections.
 void TForm1::finishForm()
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    lexidot::useTextColoursForLightBackgrounds(this);
     // The list has a window of its own and is drawn over the status line.
     m_ui->ListBox1->raise();
     buildMenus();
