@@ -12,6 +12,7 @@
 #include "ui/HintSwitch.h"
 #include "ui/ListHeights.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ReadableText.h"
 #include "ui/ScreenCentring.h"
 #include "ui/TypedForm.h"
 #include "ui/Unit2.h"
@@ -86,12 +87,13 @@ void TForm1::setAboutWindow(TForm2* aboutWindow)
     m_aboutWindow = aboutWindow;
 }
 
-// What the form description cannot hold: the frame, the menus, the hint
-// flags, the timer and the handlers' connections.
+// What the form description cannot hold: the frame, the text colours, the
+// menus, the hint flags, the timer and the handlers' connections.
 void TForm1::finishForm()
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    lexidot::useTextColoursForLightBackgrounds(this);
     // The list has a window of its own and is drawn over the status line.
     m_ui->ListBox1->raise();
     buildMenus();
@@ -116,6 +118,7 @@ void TForm1::finishForm()
     connect(m_ui->Copy1, &QAction::triggered, this, atHandlerEdge(&TForm1::Copy1Click));
     connect(m_ui->ListBox1, &lexidot::ResultList::rowClicked, this, atHandlerEdge(&TForm1::ListBox1Click));
     connect(m_ui->ListBox1, &lexidot::ResultList::listDoubleClicked, this, atHandlerEdge(&TForm1::ListBox1DblClick));
+    connect(m_ui->ListBox1, &lexidot::ResultList::rowEntered, this, atHandlerEdge(&TForm1::ListBox1DblClick));
 }
 
 // The handler as Qt calls it: what it throws, the engine's failures above
@@ -150,6 +153,10 @@ void TForm1::buildMenus()
     menus->attach(this, PopupMenu1);
     menus->attach(m_ui->Edit1, PopupMenu1);
     menus->attach(m_ui->ListBox1, PopupMenu2);
+    // Enter on a chosen row takes it, as a double-click does; with no row
+    // chosen it goes on to SpellCheck1 like everywhere else in the window.
+    lexidot::ResultList* list = m_ui->ListBox1;
+    menus->letControlTakeKeys(list, [list](const QKeyEvent& key) { return list->takesKey(key); });
 }
 
 bool TForm1::event(QEvent* event)

@@ -1,6 +1,7 @@
 #include "ui/Unit2.h"
 #include "ui_Unit2.h"
 
+#include "ui/ReadableText.h"
 #include "ui/ScreenCentring.h"
 
 #include <QKeyEvent>
@@ -15,6 +16,7 @@ TForm2::TForm2(const QString& versionText, QWidget* parent)
     m_ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
+    lexidot::useTextColoursForLightBackgrounds(this);
     m_ui->Memo1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     m_ui->Label1->setText(tr("Lexidot v") + versionText);
     fitInstructions();
