@@ -2,6 +2,7 @@
 
 #include "engine/aspell/AspellSession.h"
 #include "engine/LanguageCode.h"
+#include "engine/text/ApostropheMarks.h"
 #include "engine/text/LookAlikeLetters.h"
 #include "engine/text/Utf16Text.h"
 #include "engine/text/WordBounds.h"
@@ -51,24 +52,6 @@ std::vector<RankedWord> replacedRows(const QString& text, qsizetype start, qsize
     for (RankedWord& row : rows)
         row.word = QString(text).replace(start, length, row.word);
     return rows;
-}
-
-// Whether @p length characters from @p start of @p apostrophed hold a mark
-// of @p text that it made an apostrophe.
-bool holdsMendedMark(const QString& text, const QString& apostrophed, qsizetype start, qsizetype length)
-{
-    return QStringView(text).sliced(start, length) != QStringView(apostrophed).sliced(start, length);
-}
-
-// @p text with each ';' and '`' between two letters made an apostrophe:
-// ';' is the key beside the apostrophe's, and '`' is taken for it.
-QString withApostrophesForMarks(const QString& text)
-{
-    QString apostrophed = text;
-    for (qsizetype i = 1; i + 1 < text.size(); ++i)
-        if ((text[i] == u';' || text[i] == u'`') && text[i - 1].isLetter() && text[i + 1].isLetter())
-            apostrophed[i] = u'\'';
-    return apostrophed;
 }
 
 // Only the dictionary is loaded to tell: the ranking data is not needed.
