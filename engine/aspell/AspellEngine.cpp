@@ -12,7 +12,6 @@
 #include <aspell.h>
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace lexidot {
@@ -161,7 +160,7 @@ std::vector<std::u16string> AspellEngine::suggestions(const std::u16string& text
     if (mended != typed) {
         const std::vector<MisspeltWord> mendedMisspelt = misspeltWords(mended, Scan::ForRows);
         if (isCorrectText(mended, mendedMisspelt)) {
-            readings.push_back({mended, {0, mended.size()}, {{mended, -std::numeric_limits<double>::infinity()}}});
+            readings.push_back({mended, {0, mended.size()}, {{mended, RowTier::MendedText}}});
         } else if (const std::optional<Replaced> replaced = replacedIn(mendedMisspelt);
                    replaced && holdsMendedMark(typed, mended, replaced->whole.start, replaced->whole.length)) {
             readings.push_back(readingRows(mended, *replaced));
@@ -311,7 +310,7 @@ std::vector<RankedWord> AspellEngine::ranked(const QString& typed, QStringList r
     };
     for (const QString& row : beyondRanked)
         if (!isRanked(row))
-            ranked.push_back({row, std::numeric_limits<double>::infinity()});
+            ranked.push_back({row, RowTier::Unranked});
     return ranked;
 }
 
@@ -342,7 +341,7 @@ std::vector<std::u16string> AspellEngine::mergedRows(const std::vector<ReadingRo
         for (const RankedWord& row : reading.rows)
             entries.push_back({&row, &reading});
     std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.row->score < b.row->score; });
+                     [](const Entry& a, const Entry& b) { return rankedBefore(*a.row, *b.row); });
     // A text can be the input box's 32,767 characters: a row's text is made
     // only when it is kept, only its UTF-16 form is kept, and the rows of one
     // reading are told apart by their words, by hash, not by their texts.

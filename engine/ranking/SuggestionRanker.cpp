@@ -150,23 +150,32 @@ std::vector<Candidate> SuggestionRanker::candidates(const QString& typed, const 
     return found;
 }
 
-double SuggestionRanker::score(const QString& typedLowered, const Candidate& candidate, const RankingWeights& weights)
-{
-    return editCost(typedLowered, candidate.lowered, weights.edit) + scoreBeyondEdits(candidate, weights);
-}
-
-double SuggestionRanker::scoreBeyondEdits(const Candidate& candidate, const RankingWeights& weights)
+RowTier SuggestionRanker::tierOf(const Candidate& candidate)
 {
     // The window lowers what is typed, so "paris" was most likely typed as
     // "Paris": that comes first whatever the other signs say.
     if (candidate.onlyCaseDiffers)
-        return -1000;
+        return RowTier::OnlyCaseDiffers;
     // Likewise "schoen" was most likely typed for "schön" on a keyboard without it,
     // and "maked" for "made" by a writer who gave the verb the ending most verbs take.
     if (candidate.lettersWrittenOut)
-        return -999;
+        return RowTier::LettersWrittenOut;
     if (candidate.irregularPast)
-        return -998;
+        return RowTier::IrregularPast;
+    return RowTier::Scored;
+}
+
+RankedWord SuggestionRanker::scored(const QString& typedLowered, const Candidate& candidate,
+                                    const RankingWeights& weights)
+{
+    return {candidate.word, tierOf(candidate),
+            editCost(typedLowered, candidate.lowered, weights.edit) + scoreBeyondEdits(candidate, weights)};
+}
+
+double SuggestionRanker::scoreBeyondEdits(const Candidate& candidate, const RankingWeights& weights)
+{
+    if (tierOf(candidate) != RowTier::Scored)
+        return 0;
     double score = weights.rarity * candidate.rarity;
     score += weights.rarityPastCommon * std::max(0, candidate.rarity - rarityStep(40));
     // A count level is a tenth of a power of ten.
@@ -184,10 +193,16 @@ double SuggestionRanker::scoreBeyondEdits(const Candidate& candidate, const Rank
     return score;
 }
 
-void sortByScore(std::vector<RankedWord>& words)
+bool rankedBefore(const RankedWord& a, const RankedWord& b)
 {
-    std::stable_sort(words.begin(), words.end(),
-                     [](const RankedWord& a, const RankedWord& b) { return a.score < b.score; });
+    if (a.tier != b.tier)
+        return a.tier < b.tier;
+    return a.tier != RowTier::Unranked && a.score < b.score;
+}
+
+void sortRanked(std::vector<RankedWord>& words)
+{
+    std::stable_sort(words.begin(), words.end(), rankedBefore);
 }
 
 std::vector<RankedWord> SuggestionRanker::scoredOrder(const QString& typed, const std::vector<Candidate>& candidates,
@@ -196,8 +211,8 @@ std::vector<RankedWord> SuggestionRanker::scoredOrder(const QString& typed, cons
     const QString typedLowered = typed.toLower();
     std::vector<RankedWord> ranked;
     for (const Candidate& candidate : candidates)
-        ranked.push_back({candidate.word, score(typedLowered, candidate, weights)});
-    sortByScore(ranked);
+        ranked.push_back(scored(typedLowered, candidate, weights));
+    sortRanked(ranked);
     return ranked;
 }
 

@@ -53,14 +53,33 @@ struct Candidate
     bool irregularPast = false; // the past of the verb that was typed with a regular ending
 };
 
+/// Where a row stands before its score is weighed: the pinned tiers come
+/// first, in this order, whatever the other signs say; then the rows the
+/// ranking weighed; then the rows it left unranked.
+enum class RowTier
+{
+    MendedText, // the whole text with a ';' or '`' made an apostrophe, when that is right ("didn;t")
+    OnlyCaseDiffers, // what was typed, with capitals the window took away ("paris": "Paris")
+    LettersWrittenOut, // what was typed, with "oe" for "ö" and the like ("schoen": "schön")
+    IrregularPast, // the past of the verb typed with a regular ending ("maked": "made")
+    Scored, // weighed by its score
+    Unranked, // past the dictionary's rows that are ranked, in the dictionary's order
+};
+
 struct RankedWord
 {
     QString word;
-    double score; // the lower, the likelier
+    RowTier tier = RowTier::Scored;
+    // The lower, the likelier, within the row's tier: a pinned row's is its
+    // edit cost, and an unranked row's counts for nothing.
+    double score = 0;
 };
 
-/// Puts the likeliest first; words of equal score keep their order.
-void sortByScore(std::vector<RankedWord>& words);
+/// Whether @p a comes before @p b: by tier, then by score except among unranked rows.
+bool rankedBefore(const RankedWord& a, const RankedWord& b);
+
+/// Puts the likeliest first; rows that neither comes before keep their order.
+void sortRanked(std::vector<RankedWord>& words);
 
 // Orders a dictionary's suggestions for one typed word so that the word meant
 // comes first more often: how far the typed word is from each candidate, how
@@ -98,8 +117,12 @@ public:
     static std::vector<RankedWord> scoredOrder(const QString& typed, const std::vector<Candidate>& candidates,
                                                const RankingWeights& weights);
 
-    static double score(const QString& typedLowered, const Candidate& candidate, const RankingWeights& weights);
-    /// The score less the edit cost, which is the costly part to compute.
+    /// The candidate's row: its tier and its score within the tier.
+    static RankedWord scored(const QString& typedLowered, const Candidate& candidate, const RankingWeights& weights);
+    /// The tier a candidate is pinned to, or RowTier::Scored.
+    static RowTier tierOf(const Candidate& candidate);
+    /// The score less the edit cost, which is the costly part to compute;
+    /// nothing for a pinned candidate, which its edit cost alone orders.
     static double scoreBeyondEdits(const Candidate& candidate, const RankingWeights& weights);
 
     /// What a candidate of several words adds to its score: a word ranked

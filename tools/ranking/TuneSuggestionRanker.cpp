@@ -29,6 +29,7 @@ struct Case
     QStringList meant;
     std::vector<Candidate> candidates;
     std::vector<std::size_t> right; // the candidates that are a word meant
+    std::vector<lexidot::RowTier> tiers; // each candidate's: a pinned one comes first whatever its score
     // The edit cost of each candidate under editCostsOf, kept while only the other weights change.
     mutable std::vector<double> editCosts;
     mutable lexidot::EditCosts editCostsOf;
@@ -52,12 +53,14 @@ List collect(const QString& path, const PlainAspell& aspell, const lexidot::Sugg
             ++list.skipped;
             continue;
         }
-        Case c{line.typed.toLower(), line.meant, {}, {}, {}, {}};
+        Case c{line.typed.toLower(), line.meant, {}, {}, {}, {}, {}};
         if (!aspell.isCorrect(c.typed))
             c.candidates = ranker.candidates(c.typed, aspell.suggestions(c.typed), accepts);
-        for (std::size_t i = 0; i < c.candidates.size(); ++i)
+        for (std::size_t i = 0; i < c.candidates.size(); ++i) {
             if (line.meant.contains(c.candidates[i].word))
                 c.right.push_back(i);
+            c.tiers.push_back(lexidot::SuggestionRanker::tierOf(c.candidates[i]));
+        }
         list.cases.push_back(std::move(c));
         ++list.lines;
     }
@@ -89,7 +92,9 @@ std::size_t rankOfRight(const Case& c, const RankingWeights& weights, std::vecto
     for (const std::size_t right : c.right) {
         std::size_t above = 0;
         for (std::size_t i = 0; i < scores.size(); ++i)
-            above += scores[i] < scores[right] || (scores[i] == scores[right] && i < right);
+            above += c.tiers[i] < c.tiers[right]
+                  || (c.tiers[i] == c.tiers[right]
+                      && (scores[i] < scores[right] || (scores[i] == scores[right] && i < right)));
         best = std::min(best, above);
     }
     return best;
