@@ -2,6 +2,7 @@
 
 #include "engine/ranking/CandidateSearch.h"
 #include "engine/ranking/GermanLetters.h"
+#include "engine/ranking/RankingTuning.h"
 #include "engine/ranking/SoundsLike.h"
 #include "engine/text/Utf16Text.h"
 
@@ -63,13 +64,24 @@ int rarestPart(const QString& lowered, const WordFrequency& table, Rarity rarity
     return rarest;
 }
 
+// Worked out once, for every ranker.
+const RankingWeights& tunedWeightsOnce()
+{
+    static const RankingWeights weights = tunedWeights();
+    return weights;
+}
+
 } // namespace
 
-SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts, IrregularVerbs verbs,
-                                   const RankingWeights& weights)
+SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts, IrregularVerbs verbs)
     : m_frequency(std::move(frequency)), m_counts(std::move(counts)), m_verbs(std::move(verbs)),
-      m_nearWords(m_frequency, addedWordsMaxLevel), m_weights(weights)
+      m_nearWords(m_frequency, addedWordsMaxLevel), m_weights(&tunedWeightsOnce())
 {
+}
+
+double SuggestionRanker::multiWordCost() const
+{
+    return m_weights->multiWord;
 }
 
 int SuggestionRanker::rarityOf(const QString& lowered) const
@@ -150,7 +162,14 @@ std::vector<Candidate> SuggestionRanker::candidates(const QString& typed, const 
     return found;
 }
 
-RowTier SuggestionRanker::tierOf(const Candidate& candidate)
+std::vector<Candidate> RankingTuning::candidates(const SuggestionRanker& ranker, const QString& typed,
+                                                const std::vector<QString>& dictionaryOrder,
+                                                const SuggestionRanker::Acceptor& accepts)
+{
+    return ranker.candidates(typed, dictionaryOrder, accepts);
+}
+
+RowTier RankingTuning::tierOf(const Candidate& candidate)
 {
     // The window lowers what is typed, so "paris" was most likely typed as
     // "Paris": that comes first whatever the other signs say.
@@ -165,14 +184,13 @@ RowTier SuggestionRanker::tierOf(const Candidate& candidate)
     return RowTier::Scored;
 }
 
-RankedWord SuggestionRanker::scored(const QString& typedLowered, const Candidate& candidate,
-                                    const RankingWeights& weights)
+RankedWord RankingTuning::scored(const QString& typedLowered, const Candidate& candidate, const RankingWeights& weights)
 {
     return {candidate.word, tierOf(candidate),
             editCost(typedLowered, candidate.lowered, weights.edit) + scoreBeyondEdits(candidate, weights)};
 }
 
-double SuggestionRanker::scoreBeyondEdits(const Candidate& candidate, const RankingWeights& weights)
+double RankingTuning::scoreBeyondEdits(const Candidate& candidate, const RankingWeights& weights)
 {
     if (tierOf(candidate) != RowTier::Scored)
         return 0;
@@ -205,8 +223,8 @@ void sortRanked(std::vector<RankedWord>& words)
     std::stable_sort(words.begin(), words.end(), rankedBefore);
 }
 
-std::vector<RankedWord> SuggestionRanker::scoredOrder(const QString& typed, const std::vector<Candidate>& candidates,
-                                                      const RankingWeights& weights)
+std::vector<RankedWord> RankingTuning::scoredOrder(const QString& typed, const std::vector<Candidate>& candidates,
+                                                   const RankingWeights& weights)
 {
     const QString typedLowered = typed.toLower();
     std::vector<RankedWord> ranked;
@@ -216,8 +234,8 @@ std::vector<RankedWord> SuggestionRanker::scoredOrder(const QString& typed, cons
     return ranked;
 }
 
-std::vector<QString> SuggestionRanker::order(const QString& typed, const std::vector<Candidate>& candidates,
-                                             const RankingWeights& weights)
+std::vector<QString> RankingTuning::order(const QString& typed, const std::vector<Candidate>& candidates,
+                                          const RankingWeights& weights)
 {
     std::vector<QString> words;
     for (const RankedWord& ranked : scoredOrder(typed, candidates, weights))
@@ -229,7 +247,7 @@ std::vector<RankedWord> SuggestionRanker::scoredRank(const QString& typed, const
                                                      const Acceptor& accepts) const
 {
     const std::vector<QString> offered(dictionaryOrder.begin(), dictionaryOrder.end());
-    return scoredOrder(typed, candidates(typed, offered, accepts), m_weights);
+    return RankingTuning::scoredOrder(typed, candidates(typed, offered, accepts), *m_weights);
 }
 
 QStringList SuggestionRanker::rank(const QString& typed, const QStringList& dictionaryOrder,
@@ -250,7 +268,7 @@ std::vector<std::u16string> SuggestionRanker::rank(const std::u16string& typed,
         offered.push_back(fromUtf16(word));
     const QString typedText = fromUtf16(typed);
     std::vector<std::u16string> ranked;
-    for (const QString& word : order(typedText, candidates(typedText, offered, accepts), m_weights))
+    for (const QString& word : RankingTuning::order(typedText, candidates(typedText, offered, accepts), *m_weights))
         ranked.push_back(toUtf16(word));
     return ranked;
 }

@@ -10,7 +10,7 @@
 #include "MisspellingList.h"
 #include "PlainAspell.h"
 
-#include "engine/ranking/SuggestionRanker.h"
+#include "engine/ranking/RankingTuning.h"
 
 #include <QTemporaryDir>
 
@@ -55,11 +55,11 @@ List collect(const QString& path, const PlainAspell& aspell, const lexidot::Sugg
         }
         Case c{line.typed.toLower(), line.meant, {}, {}, {}, {}, {}};
         if (!aspell.isCorrect(c.typed))
-            c.candidates = ranker.candidates(c.typed, aspell.suggestions(c.typed), accepts);
+            c.candidates = lexidot::RankingTuning::candidates(ranker, c.typed, aspell.suggestions(c.typed), accepts);
         for (std::size_t i = 0; i < c.candidates.size(); ++i) {
             if (line.meant.contains(c.candidates[i].word))
                 c.right.push_back(i);
-            c.tiers.push_back(lexidot::SuggestionRanker::tierOf(c.candidates[i]));
+            c.tiers.push_back(lexidot::RankingTuning::tierOf(c.candidates[i]));
         }
         list.cases.push_back(std::move(c));
         ++list.lines;
@@ -87,7 +87,7 @@ std::size_t rankOfRight(const Case& c, const RankingWeights& weights, std::vecto
     }
     scores.clear();
     for (std::size_t i = 0; i < c.candidates.size(); ++i)
-        scores.push_back(c.editCosts[i] + lexidot::SuggestionRanker::scoreBeyondEdits(c.candidates[i], weights));
+        scores.push_back(c.editCosts[i] + lexidot::RankingTuning::scoreBeyondEdits(c.candidates[i], weights));
     std::size_t best = c.candidates.size();
     for (const std::size_t right : c.right) {
         std::size_t above = 0;
@@ -207,7 +207,7 @@ void printMisses(const List& list, const RankingWeights& weights, std::FILE* out
             continue;
         std::fprintf(out, "%zu\t%s\t%s\t", rank == c.candidates.size() ? 99 : rank, qPrintable(c.typed),
                      qPrintable(c.meant.join(u',')));
-        const std::vector<QString> order = lexidot::SuggestionRanker::order(c.typed, c.candidates, weights);
+        const std::vector<QString> order = lexidot::RankingTuning::order(c.typed, c.candidates, weights);
         for (std::size_t i = 0; i < std::min<std::size_t>(6, order.size()); ++i)
             std::fprintf(out, "%s ", qPrintable(order[i]));
         std::fprintf(out, "\n");
