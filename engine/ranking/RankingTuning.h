@@ -31,7 +31,7 @@ struct RankingWeights
     double firstLetter = 0.5; // the first letter differs, and not by a swap of the first two
 };
 
-/// The weights that the tuning program under tools/ranking/ found best.
+/// The weights that the tuning program (tools/ranking/tune_suggestion_ranker) found best: TunedWeights.cpp.
 RankingWeights tunedWeights();
 
 // What is known of one candidate before weighing it.

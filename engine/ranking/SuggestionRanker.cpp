@@ -273,40 +273,4 @@ std::vector<std::u16string> SuggestionRanker::rank(const std::u16string& typed,
     return ranked;
 }
 
-// Found by tools/ranking/tune_suggestion_ranker: coordinate descent (steps 0.2, 0.1,
-// 0.05, a quarter of those for the count rarity) for the most right words
-// first and in the top 4 on the common misspellings beside the repository
-// and on codespell's list, both lowered, with the substitution cost fixed
-// at 1. Each round started from the last.
-RankingWeights tunedWeights()
-{
-    RankingWeights weights;
-    weights.edit.vowelForVowel = 0.800;
-    weights.edit.keyboardNeighbour = 0.950;
-    weights.edit.extraLetter = 0.875;
-    weights.edit.missingLetter = 0.425;
-    weights.edit.extraVowel = 0.775;
-    weights.edit.missingVowel = 0.475;
-    weights.edit.doubling = 0.475;
-    weights.edit.swap = 0.550;
-    weights.edit.moved = 0.800;
-    weights.edit.punctuation = 1.250;
-    weights.edit.soundAlike = 0.750;
-    weights.edit.apostrophe = 1.200;
-    weights.edit.contraction = 1.000;
-    weights.edit.letterRarity = 0.100;
-    weights.rarity = 0.100;
-    weights.countRarity = 0.100;
-    weights.rarityPastCommon = 0.000;
-    weights.dictionaryRank = 0.000;
-    weights.notFromDictionary = 0.200;
-    weights.soundsApart = 0.100;
-    weights.soundsAlike = 0.200;
-    weights.unknownWord = 0.000;
-    weights.multiWord = 1.500;
-    weights.capitalised = 0.250;
-    weights.firstLetter = 0.175;
-    return weights;
-}
-
 } // namespace lexidot

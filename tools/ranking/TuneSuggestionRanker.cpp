@@ -2,7 +2,8 @@
 // candidates once, then searches the weights one at a time (coordinate
 // descent) for the most right words first and in the top 4 over the lists.
 // Tunes on the even lines of each list and reports the odd ones apart, so
-// that a weight that only fits the lines it saw shows up.
+// that a weight that only fits the lines it saw shows up. Prints the weights
+// it found for engine/ranking/TunedWeights.cpp.
 //
 // Usage: tune_suggestion_ranker [--misses] [list ...]   (misspelling TAB correct, or codespell's format)
 //   --misses: print the lines whose word meant is not first with today's weights, and stop.
