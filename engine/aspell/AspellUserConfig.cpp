@@ -1,7 +1,6 @@
 #include "engine/aspell/AspellUserConfig.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/text/FileText.h"
 
 namespace lexidot {
 
@@ -15,16 +14,6 @@ std::string_view trimmed(std::string_view text)
     if (first == std::string_view::npos)
         return {};
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-std::optional<std::string> fileText(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 } // namespace
@@ -59,7 +48,7 @@ std::string userAspellLanguage(const std::string& aspellConf, const std::string&
 {
     if (auto language = aspellOptionValue(aspellConf, ';', "lang"))
         return *language;
-    const std::optional<std::string> personal = fileText(personalConfigPath(aspellConf, home));
+    const std::optional<std::string> personal = readFile(personalConfigPath(aspellConf, home));
     return personal ? aspellOptionValue(*personal, '\n', "lang").value_or(std::string()) : std::string();
 }
 

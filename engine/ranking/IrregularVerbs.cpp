@@ -1,10 +1,10 @@
 #include "engine/ranking/IrregularVerbs.h"
 
 #include "engine/LanguageCode.h"
-
-#include <QFile>
+#include "engine/text/FileText.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace lexidot {
@@ -46,12 +46,11 @@ IrregularVerbs IrregularVerbs::load(const std::string& language, const std::stri
     IrregularVerbs verbs;
     if (!isEnglish(language))
         return verbs;
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return verbs;
     // Read whole and cut here, in bytes: the list is read at every start.
-    const QByteArray text = file.readAll();
-    std::string_view rest(text.constData(), std::size_t(text.size()));
+    const std::optional<std::string> text = readFile(path);
+    if (!text)
+        return verbs;
+    std::string_view rest(*text);
     while (!rest.empty()) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
         // Each line: a form, then the bases it is a form of ("lay lie", "laid lay").

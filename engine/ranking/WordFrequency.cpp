@@ -1,13 +1,13 @@
 #include "engine/ranking/WordFrequency.h"
 
 #include "engine/LanguageCode.h"
+#include "engine/text/FileText.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace lexidot {
 
@@ -51,18 +51,6 @@ std::string varietyOf(const std::string& language)
     if (language.rfind("en_AU", 0) == 0)
         return "australian";
     return "american";
-}
-
-std::string readFile(const std::string& path)
-{
-    std::string text;
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        char buffer[1 << 16];
-        while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, file))
-            text.append(buffer, read);
-        std::fclose(file);
-    }
-    return text;
 }
 
 void addLines(WordFrequency& table, const std::string& text, int level)
@@ -157,7 +145,8 @@ WordFrequency WordFrequency::loadScowl(const std::string& language, int maxLevel
             break;
         for (const std::string& spelling : {std::string("english"), variety})
             for (const char* kind : {"words", "upper", "proper-names", "contractions", "abbreviations"}) {
-                std::string text = readFile(directory + "/" + spelling + "-" + kind + "." + std::to_string(level));
+                std::string text =
+                    readFile(directory + "/" + spelling + "-" + kind + "." + std::to_string(level)).value_or("");
                 bytes += text.size();
                 lines += std::size_t(std::count(text.begin(), text.end(), '\n'));
                 lists.emplace_back(std::move(text), level);
@@ -172,7 +161,7 @@ WordFrequency WordFrequency::loadScowl(const std::string& language, int maxLevel
 WordFrequency WordFrequency::loadCounts(const std::string& language, const std::string& directory)
 {
     WordFrequency table;
-    const std::string text = readFile(directory + "/" + countFileName(language));
+    const std::string text = readFile(directory + "/" + countFileName(language)).value_or("");
     const std::vector<WordCount> counts = unigramCounts(text);
     if (counts.empty())
         return table;
