@@ -112,9 +112,7 @@ bool isForeignToEnglish(const QString& word)
 
 AspellEngine::AspellEngine(const std::string& language, const std::string& homeDir, const RankingDataDirs& rankingData)
     : m_session(std::make_unique<AspellSession>(language, homeDir)),
-      m_ranker(WordFrequency::loadScowl(language, WordFrequency::defaultMaxLevel, rankingData.sizeLevels),
-               WordFrequency::loadCounts(language, rankingData.wordCounts),
-               IrregularVerbs::load(language, rankingData.irregularVerbs)),
+      m_ranker(SuggestionRanker::load(language, rankingData)),
       m_englishDictionary(isEnglish(language))
 {
 }

@@ -19,14 +19,6 @@ namespace lexidot {
 
 class AspellSession;
 
-/// Where the data that ranks the suggestions is read from; each is optional.
-struct RankingDataDirs
-{
-    std::string sizeLevels = "/usr/share/dict/scowl"; // scowl's lists
-    std::string wordCounts = "/usr/share/onboard/models"; // onboard-data's word counts
-    std::string irregularVerbs = IrregularVerbs::defaultPath; // wordnet-base's irregular verb forms
-};
-
 // The GNU Aspell dictionary engine. It judges a whole text as the user has
 // it: cut at the first NUL and trimmed of surrounding blanks, then split into
 // words by Aspell's own document checker, which knows the dictionary's word
@@ -67,10 +59,11 @@ public:
     // 80 letters, so a longer misspelt word gets no suggestions.
     static constexpr int maxWordLength = 40;
 
-    /// Loads the dictionary for @p language ("en_US"). @p homeDir is where
-    /// Aspell finds the user's personal word list; empty means the user's
-    /// own, as every Aspell program uses it. Throws EngineConnectError when
-    /// the dictionary cannot be loaded.
+    /// Loads the dictionary for @p language ("en_US"), and the ranking data
+    /// for it from @p rankingData. @p homeDir is where Aspell finds the
+    /// user's personal word list; empty means the user's own, as every
+    /// Aspell program uses it. Throws EngineConnectError when the dictionary
+    /// cannot be loaded.
     explicit AspellEngine(const std::string& language, const std::string& homeDir = {},
                           const RankingDataDirs& rankingData = {});
     ~AspellEngine() override;

@@ -79,6 +79,13 @@ SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts
 {
 }
 
+SuggestionRanker SuggestionRanker::load(const std::string& language, const RankingDataDirs& data)
+{
+    return SuggestionRanker(WordFrequency::loadScowl(language, WordFrequency::defaultMaxLevel, data.sizeLevels),
+                            WordFrequency::loadCounts(language, data.wordCounts),
+                            IrregularVerbs::load(language, data.irregularVerbs));
+}
+
 double SuggestionRanker::multiWordCost() const
 {
     return m_weights->multiWord;

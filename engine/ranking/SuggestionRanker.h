@@ -16,6 +16,15 @@ namespace lexidot {
 struct Candidate;
 struct RankingWeights;
 
+/// Where the data that ranks the suggestions is read from; each is optional,
+/// and each default is where its Debian package puts it.
+struct RankingDataDirs
+{
+    std::string sizeLevels = "/usr/share/dict/scowl"; // scowl's lists
+    std::string wordCounts = "/usr/share/onboard/models"; // onboard-data's word counts
+    std::string irregularVerbs = "/usr/share/wordnet/verb.exc"; // wordnet-base's irregular verb forms
+};
+
 /// Where a row stands before its score is weighed: the pinned tiers come
 /// first, in this order, whatever the other signs say; then the rows the
 /// ranking weighed; then the rows it left unranked.
@@ -62,6 +71,9 @@ public:
 
     /// Ranks with the tuned weights (RankingTuning.h).
     explicit SuggestionRanker(WordFrequency frequency = {}, WordFrequency counts = {}, IrregularVerbs verbs = {});
+    /// The ranker for a dictionary of @p language ("en_US"), with what it
+    /// finds of the ranking data in @p data.
+    static SuggestionRanker load(const std::string& language, const RankingDataDirs& data = {});
 
     /// @p dictionaryOrder re-ordered, with the added words that @p accepts.
     /// @p typed is what the dictionary was asked.

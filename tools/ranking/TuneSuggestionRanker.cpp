@@ -241,9 +241,7 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QTemporaryDir home;
     const PlainAspell aspell("en_US", home.path().toStdString());
-    const lexidot::SuggestionRanker ranker(lexidot::WordFrequency::loadScowl("en_US"),
-                                           lexidot::WordFrequency::loadCounts("en_US"),
-                                           lexidot::IrregularVerbs::load("en_US"));
+    const lexidot::SuggestionRanker ranker = lexidot::SuggestionRanker::load("en_US");
     std::printf("size levels of %zu words, counts of %zu words\n", ranker.frequency().size(), ranker.counts().size());
     std::vector<List> lists;
     for (const QString& path : paths) {
