@@ -81,9 +81,11 @@ SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts
 
 SuggestionRanker SuggestionRanker::load(const std::string& language, const RankingDataDirs& data)
 {
-    return SuggestionRanker(WordFrequency::loadScowl(language, WordFrequency::defaultMaxLevel, data.sizeLevels),
-                            WordFrequency::loadCounts(language, data.wordCounts),
-                            IrregularVerbs::load(language, data.irregularVerbs));
+    // One after the other, so that the ranking's log tells of them in this order.
+    WordFrequency sizeLevels = WordFrequency::loadScowl(language, WordFrequency::defaultMaxLevel, data.sizeLevels);
+    WordFrequency counts = WordFrequency::loadCounts(language, data.wordCounts);
+    IrregularVerbs verbs = IrregularVerbs::load(language, data.irregularVerbs);
+    return SuggestionRanker(std::move(sizeLevels), std::move(counts), std::move(verbs));
 }
 
 double SuggestionRanker::multiWordCost() const

@@ -72,7 +72,8 @@ public:
     /// Ranks with the tuned weights (RankingTuning.h).
     explicit SuggestionRanker(WordFrequency frequency = {}, WordFrequency counts = {}, IrregularVerbs verbs = {});
     /// The ranker for a dictionary of @p language ("en_US"), with what it
-    /// finds of the ranking data in @p data.
+    /// finds of the ranking data in @p data; the "lexidot.ranking" logging
+    /// category (RankingLog.h) tells what it read and what was missing.
     static SuggestionRanker load(const std::string& language, const RankingDataDirs& data = {});
 
     /// @p dictionaryOrder re-ordered, with the added words that @p accepts.
