@@ -2,6 +2,7 @@
 
 #include "engine/aspell/AspellSession.h"
 #include "engine/LanguageCode.h"
+#include "engine/text/ApostropheMarks.h"
 #include "engine/text/LookAlikeLetters.h"
 #include "engine/text/Utf16Text.h"
 #include "engine/text/WordBounds.h"
@@ -11,7 +12,6 @@
 #include <aspell.h>
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace lexidot {
@@ -51,42 +51,6 @@ std::vector<RankedWord> replacedRows(const QString& text, qsizetype start, qsize
     for (RankedWord& row : rows)
         row.word = QString(text).replace(start, length, row.word);
     return rows;
-}
-
-// Whether @p length characters from @p start of @p apostrophed hold a mark
-// of @p text that it made an apostrophe.
-bool holdsMendedMark(const QString& text, const QString& apostrophed, qsizetype start, qsizetype length)
-{
-    return QStringView(text).sliced(start, length) != QStringView(apostrophed).sliced(start, length);
-}
-
-// textOf(word) for each distinct word of @p rows, in UTF-16. A text can be
-// the input box's 32,767 characters: it is made from its word only when
-// needed, only its UTF-16 form is kept, and the words are told apart by
-// hash, not the texts.
-template <typename TextOf>
-std::vector<std::u16string> distinctTexts(const std::vector<RankedWord>& rows, TextOf textOf)
-{
-    std::vector<std::u16string> texts;
-    QSet<QString> seen;
-    for (const RankedWord& row : rows) {
-        if (seen.contains(row.word))
-            continue;
-        seen.insert(row.word);
-        texts.push_back(toUtf16(textOf(row.word)));
-    }
-    return texts;
-}
-
-// @p text with each ';' and '`' between two letters made an apostrophe:
-// ';' is the key beside the apostrophe's, and '`' is taken for it.
-QString withApostrophesForMarks(const QString& text)
-{
-    QString apostrophed = text;
-    for (qsizetype i = 1; i + 1 < text.size(); ++i)
-        if ((text[i] == u';' || text[i] == u'`') && text[i - 1].isLetter() && text[i + 1].isLetter())
-            apostrophed[i] = u'\'';
-    return apostrophed;
 }
 
 // Only the dictionary is loaded to tell: the ranking data is not needed.
@@ -148,9 +112,7 @@ bool isForeignToEnglish(const QString& word)
 
 AspellEngine::AspellEngine(const std::string& language, const std::string& homeDir, const RankingDataDirs& rankingData)
     : m_session(std::make_unique<AspellSession>(language, homeDir)),
-      m_ranker(WordFrequency::loadScowl(language, WordFrequency::defaultMaxLevel, rankingData.sizeLevels),
-               WordFrequency::loadCounts(language, rankingData.wordCounts),
-               IrregularVerbs::load(language, rankingData.irregularVerbs)),
+      m_ranker(SuggestionRanker::load(language, rankingData)),
       m_englishDictionary(isEnglish(language))
 {
 }
@@ -162,7 +124,7 @@ bool AspellEngine::isCorrect(const std::u16string& text)
     const CheckedText checked = checkedText(text);
     if (checked.kind != CheckedText::Text)
         return checked.kind == CheckedText::Blank;
-    return !firstMisspelling(checked.text, Misspelt::Any) && !hasLetterOutsideAlphabet(checked.text);
+    return isCorrectText(checked.text, misspeltWords(checked.text, Scan::FirstOnly));
 }
 
 std::vector<std::u16string> AspellEngine::suggestions(const std::u16string& text)
@@ -170,64 +132,73 @@ std::vector<std::u16string> AspellEngine::suggestions(const std::u16string& text
     const CheckedText checked = checkedText(text);
     if (checked.kind != CheckedText::Text)
         return {};
-    const QString latin = withLatinLookAlikes(checked.text, [this](char32_t c) { return inAlphabet(c); });
-    if (latin != checked.text) {
-        const std::u16string latinText = toUtf16(latin);
-        if (isCorrect(latinText))
-            return {latinText};
-        return suggestions(latinText);
+    // Look-alike letters made Latin give the text to suggest for, composed
+    // as checkedText composes every text; a letter so composed can join a
+    // word that then has look-alikes of its own to make Latin.
+    QString typed = checked.text;
+    std::optional<std::vector<MisspeltWord>> misspelt;
+    for (QString latin = withLatinLookAlikes(typed, [this](char32_t c) { return inAlphabet(c); }); latin != typed;
+         latin = withLatinLookAlikes(typed, [this](char32_t c) { return inAlphabet(c); })) {
+        typed = latin.normalized(QString::NormalizationForm_C);
+        misspelt = misspeltWords(typed, Scan::ForRows);
+        if (isCorrectText(typed, *misspelt))
+            return {toUtf16(latin)};
     }
-    const std::optional<Replaced> replaced = replacedPart(checked.text);
-    const std::vector<RankedWord> rows = replaced ? scoredRows(checked.text, *replaced) : std::vector<RankedWord>{};
-    const QString apostrophed = withApostrophesForMarks(checked.text);
-    if (apostrophed == checked.text)
-        return distinctTexts(rows, [&](const QString& word) {
-            return QString(checked.text).replace(replaced->whole.start, replaced->whole.length, word);
-        });
+    if (!misspelt)
+        misspelt = misspeltWords(typed, Scan::ForRows);
+    std::vector<ReadingRows> readings;
+    if (const std::optional<Replaced> replaced = replacedIn(*misspelt))
+        readings.push_back(readingRows(typed, *replaced));
     // Aspell ends words at the mark, so it never finds "didn't" for "didn;t".
     // The mended text comes first when it is right. Otherwise, when its
     // misspelt word holds a mended mark, its rows are weighed with those of
-    // the text as typed ("dosen;t" gives "doesn't").
-    std::vector<RankedWord> texts =
-        replaced ? replacedRows(checked.text, replaced->whole.start, replaced->whole.length, rows)
-                 : std::vector<RankedWord>{};
-    if (isCorrect(toUtf16(apostrophed))) {
-        texts.insert(texts.begin(), {apostrophed, -std::numeric_limits<double>::infinity()});
-    } else if (const std::optional<Replaced> mended = replacedPart(apostrophed);
-               mended && holdsMendedMark(checked.text, apostrophed, mended->whole.start, mended->whole.length)) {
-        const std::vector<RankedWord> mendedTexts = replacedRows(
-            apostrophed, mended->whole.start, mended->whole.length, scoredRows(apostrophed, *mended));
-        texts.insert(texts.end(), mendedTexts.begin(), mendedTexts.end());
-        sortByScore(texts);
+    // the text as typed ("dosen;t" gives "doesn't"). Only marks change, so
+    // the mended text is as checkedText would make it.
+    const QString mended = withApostrophesForMarks(typed);
+    if (mended != typed) {
+        const std::vector<MisspeltWord> mendedMisspelt = misspeltWords(mended, Scan::ForRows);
+        if (isCorrectText(mended, mendedMisspelt)) {
+            readings.push_back({mended, {0, mended.size()}, {{mended, RowTier::MendedText}}});
+        } else if (const std::optional<Replaced> replaced = replacedIn(mendedMisspelt);
+                   replaced && holdsMendedMark(typed, mended, replaced->whole.start, replaced->whole.length)) {
+            readings.push_back(readingRows(mended, *replaced));
+        }
     }
-    return distinctTexts(texts, [](const QString& text) { return text; });
+    return mergedRows(readings);
 }
 
-std::optional<AspellEngine::Replaced> AspellEngine::replacedPart(const QString& text)
+std::optional<AspellEngine::Replaced> AspellEngine::replacedIn(const std::vector<MisspeltWord>& misspelt)
 {
-    std::optional<Word> word = firstMisspelling(text, Misspelt::SuggestibleBeyondCapitals);
-    if (!word)
-        word = firstMisspelling(text, Misspelt::Suggestible);
-    if (!word || word->length > maxWordLength)
+    // The first whole word that stays wrong with capitals, else the first
+    // whole word: a word right with capitals ("paris" in a lower-cased text)
+    // most likely lost them on the way rather than was mistyped.
+    const MisspeltWord* word = nullptr;
+    for (const MisspeltWord& candidate : misspelt) {
+        if (!candidate.wholeWord || (word && candidate.rightWithCapitals))
+            continue;
+        word = &candidate;
+        if (!candidate.rightWithCapitals)
+            break;
+    }
+    if (!word || word->token.length > maxWordLength)
         return std::nullopt;
-    const qsizetype wordEnd = word->start + word->length;
-    const auto [start, end] = compoundAround(text, word->start, wordEnd);
-    if (end - start > maxWordLength)
-        return Replaced{*word, *word};
-    return Replaced{*word, {start, end - start}};
+    if (word->compound.length > maxWordLength)
+        return Replaced{word->token, word->token};
+    return Replaced{word->token, word->compound};
 }
 
-std::vector<RankedWord> AspellEngine::scoredRows(const QString& text, const Replaced& replaced)
+AspellEngine::ReadingRows AspellEngine::readingRows(const QString& text, const Replaced& replaced)
 {
     const auto [word, whole] = replaced;
     const QString misspelt = text.mid(word.start, word.length);
     if (whole.start == word.start && whole.length == word.length)
-        return ranked(misspelt, dictionaryRows(misspelt));
-    return rankedInCompound(text.mid(whole.start, whole.length), word.start - whole.start, word.length);
+        return {text, whole, ranked(misspelt, dictionaryRows(misspelt))};
+    return {text, whole, rankedInCompound(text.mid(whole.start, whole.length), word.start - whole.start, word.length)};
 }
 
-std::optional<AspellEngine::Word> AspellEngine::firstMisspelling(const QString& text, Misspelt kind)
+std::vector<AspellEngine::MisspeltWord> AspellEngine::misspeltWords(const QString& text, Scan scan)
 {
+    std::vector<MisspeltWord> misspelt;
     const QByteArray utf8 = text.toUtf8();
     AspellDocumentChecker* checker = m_session->checker();
     aspell_document_checker_reset(checker);
@@ -236,21 +207,32 @@ std::optional<AspellEngine::Word> AspellEngine::firstMisspelling(const QString& 
     for (;;) {
         const AspellToken token = aspell_document_checker_next_misspelling(checker);
         if (token.len == 0)
-            return std::nullopt;
+            return misspelt;
         const qsizetype start = positions.at(token.offset);
         const qsizetype end = positions.at(qsizetype(token.offset) + token.len);
         const auto [wordStart, wordEnd] = wordAround(text, start, end);
         if (containsNumber(QStringView(text).sliced(wordStart, wordEnd - wordStart)))
             continue;
-        if (kind == Misspelt::Any)
-            return Word{start, end - start};
+        const Word tokenWord{start, end - start};
         // A token that is only part of its word cannot be replaced alone.
-        if (wordStart != start || wordEnd != end)
+        const bool wholeWord = wordStart == start && wordEnd == end;
+        if (scan == Scan::FirstOnly || !wholeWord) {
+            misspelt.push_back({tokenWord, wholeWord, false, tokenWord});
+            if (scan == Scan::FirstOnly)
+                return misspelt;
             continue;
-        if (kind == Misspelt::SuggestibleBeyondCapitals && rightWithCapitals(QStringView(text).sliced(start, end - start)))
-            continue;
-        return Word{start, end - start};
+        }
+        const bool capitals = rightWithCapitals(QStringView(text).sliced(start, end - start));
+        const auto [compoundStart, compoundEnd] = compoundAround(text, start, end);
+        misspelt.push_back({tokenWord, true, capitals, {compoundStart, compoundEnd - compoundStart}});
+        if (!capitals)
+            return misspelt;
     }
+}
+
+bool AspellEngine::isCorrectText(const QString& text, const std::vector<MisspeltWord>& misspelt)
+{
+    return misspelt.empty() && !hasLetterOutsideAlphabet(text);
 }
 
 // Whether the word is spelt right with a capital first letter or in capitals
@@ -326,7 +308,7 @@ std::vector<RankedWord> AspellEngine::ranked(const QString& typed, QStringList r
     };
     for (const QString& row : beyondRanked)
         if (!isRanked(row))
-            ranked.push_back({row, std::numeric_limits<double>::infinity()});
+            ranked.push_back({row, RowTier::Unranked});
     return ranked;
 }
 
@@ -335,14 +317,51 @@ std::vector<RankedWord> AspellEngine::rankedInCompound(const QString& compound, 
 {
     // The part is ranked alone, as any misspelt word, and its rows take on
     // what a compound costs; the whole compound's rows are ranked against it.
+    // The two are put in one order with the other readings' rows.
     const QString part = compound.mid(partStart, partLength);
     std::vector<RankedWord> rows = replacedRows(compound, partStart, partLength, ranked(part, dictionaryRows(part)));
     for (RankedWord& row : rows)
         row.score += m_ranker.multiWordCost();
     const std::vector<RankedWord> wholeRows = ranked(compound, dictionaryRows(compound));
     rows.insert(rows.end(), wholeRows.begin(), wholeRows.end());
-    sortByScore(rows);
     return rows;
+}
+
+std::vector<std::u16string> AspellEngine::mergedRows(const std::vector<ReadingRows>& readings)
+{
+    struct Entry
+    {
+        const RankedWord* row;
+        const ReadingRows* reading;
+    };
+    std::vector<Entry> entries;
+    for (const ReadingRows& reading : readings)
+        for (const RankedWord& row : reading.rows)
+            entries.push_back({&row, &reading});
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return rankedBefore(*a.row, *b.row); });
+    // A text can be the input box's 32,767 characters: a row's text is made
+    // only when it is kept, only its UTF-16 form is kept, and the rows of one
+    // reading are told apart by their words, by hash, not by their texts.
+    const bool oneReading = readings.size() == 1;
+    std::vector<std::u16string> texts;
+    QSet<QString> seen;
+    for (const auto& [row, reading] : entries) {
+        QString text;
+        if (!oneReading) {
+            text = QString(reading->text).replace(reading->replaced.start, reading->replaced.length, row->word);
+            if (seen.contains(text))
+                continue;
+            seen.insert(text);
+        } else {
+            if (seen.contains(row->word))
+                continue;
+            seen.insert(row->word);
+            text = QString(reading->text).replace(reading->replaced.start, reading->replaced.length, row->word);
+        }
+        texts.push_back(toUtf16(text));
+    }
+    return texts;
 }
 
 DictionaryChoice chooseUserDictionary()

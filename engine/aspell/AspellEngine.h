@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class QByteArray;
 class QString;
@@ -17,14 +18,6 @@ class QString;
 namespace lexidot {
 
 class AspellSession;
-
-/// Where the data that ranks the suggestions is read from; each is optional.
-struct RankingDataDirs
-{
-    std::string sizeLevels = "/usr/share/dict/scowl"; // scowl's lists
-    std::string wordCounts = "/usr/share/onboard/models"; // onboard-data's word counts
-    std::string irregularVerbs = IrregularVerbs::defaultPath; // wordnet-base's irregular verb forms
-};
 
 // The GNU Aspell dictionary engine. It judges a whole text as the user has
 // it: cut at the first NUL and trimmed of surrounding blanks, then split into
@@ -66,10 +59,11 @@ public:
     // 80 letters, so a longer misspelt word gets no suggestions.
     static constexpr int maxWordLength = 40;
 
-    /// Loads the dictionary for @p language ("en_US"). @p homeDir is where
-    /// Aspell finds the user's personal word list; empty means the user's
-    /// own, as every Aspell program uses it. Throws EngineConnectError when
-    /// the dictionary cannot be loaded.
+    /// Loads the dictionary for @p language ("en_US"), and the ranking data
+    /// for it from @p rankingData. @p homeDir is where Aspell finds the
+    /// user's personal word list; empty means the user's own, as every
+    /// Aspell program uses it. Throws EngineConnectError when the dictionary
+    /// cannot be loaded.
     explicit AspellEngine(const std::string& language, const std::string& homeDir = {},
                           const RankingDataDirs& rankingData = {});
     ~AspellEngine() override;
@@ -83,12 +77,20 @@ private:
         qsizetype start;
         qsizetype length;
     };
-    enum class Misspelt { Any, Suggestible, SuggestibleBeyondCapitals };
-
-    // The first misspelt word of @p text as Aspell tokenizes it, by @p kind:
-    // any that counts against the text, the first that can be replaced, or
-    // the first that can be replaced and stays wrong with capitals.
-    std::optional<Word> firstMisspelling(const QString& text, Misspelt kind);
+    // A misspelt word of a text as Aspell tokenized it, with what is known of it.
+    struct MisspeltWord
+    {
+        Word token; // as Aspell cut it
+        bool wholeWord; // the token is the whole word a reader sees, so that a row can replace it
+        bool rightWithCapitals; // a whole word right as "Paris" or "NASA"; asked only when looking for rows
+        Word compound; // the hyphenated compound a whole word is part of; the word itself when none
+    };
+    enum class Scan { FirstOnly, ForRows };
+    // The misspelt words of @p text in its order, once through Aspell's document checker; a word with a digit
+    // in it is not checked and left out. FirstOnly stops at the first, which is enough to tell that the text
+    // is wrong; ForRows goes on to the first whole word that stays wrong with capitals, the one to replace.
+    std::vector<MisspeltWord> misspeltWords(const QString& text, Scan scan);
+    bool isCorrectText(const QString& text, const std::vector<MisspeltWord>& misspelt);
     bool rightWithCapitals(QStringView word);
     bool hasLetterOutsideAlphabet(const QString& text);
     bool inAlphabet(char32_t letter);
@@ -97,20 +99,31 @@ private:
     QStringList dictionaryRows(const QString& word);
     // @p rows ordered by the ranking for @p typed, with their scores.
     std::vector<RankedWord> ranked(const QString& typed, QStringList rows);
-    // The first misspelt word that can be replaced, and what its rows
-    // replace: the word, or the hyphenated compound it is part of.
+    // What the rows of a reading replace: its misspelt word, and the word or the hyphenated compound it is
+    // part of that each row takes the place of.
     struct Replaced
     {
         Word word;
         Word whole;
     };
-    std::optional<Replaced> replacedPart(const QString& text);
-    // The ranked rows that replace the whole of what @p replaced names.
-    std::vector<RankedWord> scoredRows(const QString& text, const Replaced& replaced);
+    // What the rows of a text with @p misspelt words replace, if anything.
+    static std::optional<Replaced> replacedIn(const std::vector<MisspeltWord>& misspelt);
+    // One reading of the text (as typed, with look-alikes made Latin, with marks mended) and its ranked rows:
+    // a row's text is the reading's text with what it replaces replaced by the row's word.
+    struct ReadingRows
+    {
+        QString text;
+        Word replaced;
+        std::vector<RankedWord> rows;
+    };
+    // The rows that replace @p replaced in @p text, in the order they were ranked in.
+    ReadingRows readingRows(const QString& text, const Replaced& replaced);
     // A misspelt part of a hyphenated compound may hold a slip ("well-knwn")
     // or be joined by a hyphen the word does not have ("mis-match"): the
     // compound's rows for both, ranked together against the compound as typed.
     std::vector<RankedWord> rankedInCompound(const QString& compound, qsizetype partStart, qsizetype partLength);
+    // The texts of the rows of @p readings, likeliest first, each once.
+    static std::vector<std::u16string> mergedRows(const std::vector<ReadingRows>& readings);
 
     std::unique_ptr<AspellSession> m_session;
     // Apart from the session, so that a renewed speller keeps it.

@@ -9,7 +9,7 @@ namespace lexidot {
 
 namespace {
 
-const char* const fallbackLanguage = "en_US";
+constexpr const char* fallbackLanguage = "en_US";
 
 std::string environmentValue(const char* name)
 {

@@ -1,5 +1,7 @@
 #include "engine/aspell/AspellUserConfig.h"
 
+#include "engine/text/FileText.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -18,14 +20,6 @@ std::string_view trimmed(std::string_view text)
     if (first == std::string_view::npos)
         return {};
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-std::optional<std::string> fileText(const std::string& path)
-{
-    RegularFile file = RegularFile::read(path, maxConfigBytes);
-    if (file.fault != RegularFile::Fault::None)
-        return std::nullopt;
-    return std::move(file.text);
 }
 
 // A file name of an option, as Aspell takes it: relative to the home folder.
@@ -66,7 +60,7 @@ std::string userAspellLanguage(const std::string& aspellConf, const std::string&
 {
     if (auto language = aspellOptionValue(aspellConf, ';', "lang"))
         return *language;
-    const std::optional<std::string> personal = fileText(personalConfigPath(aspellConf, home));
+    const std::optional<std::string> personal = readFile(personalConfigPath(aspellConf, home), maxConfigBytes);
     return personal ? aspellOptionValue(*personal, '\n', "lang").value_or(std::string()) : std::string();
 }
 
@@ -78,7 +72,7 @@ std::optional<UnusableAspellFile> unusableAspellFile(const std::string& aspellCo
 {
     const std::string configPath = personalConfigPath(aspellConf, home);
     std::vector<std::pair<std::string, std::size_t>> files = {{configPath, maxConfigBytes}};
-    const std::string personal = fileText(configPath).value_or(std::string());
+    const std::string personal = readFile(configPath, maxConfigBytes).value_or(std::string());
     // ASPELL_CONF's entries override the file's, as Aspell reads them.
     const auto option = [&](std::string_view key) {
         if (auto value = aspellOptionValue(aspellConf, ';', key))

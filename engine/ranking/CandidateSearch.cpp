@@ -8,6 +8,7 @@ namespace lexidot {
 namespace {
 
 constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz'";
+constexpr std::string_view vowels = "aeiouy";
 
 class Collector
 {
@@ -78,7 +79,6 @@ void collectOneSlipAway(const std::string& typed, Collector& collector)
 // another. Far fewer texts than every slip, which keeps two slips quick.
 void collectCheapSlipAway(const std::string& typed, Collector& collector)
 {
-    constexpr std::string_view vowels = "aeiouy";
     std::string edit;
     for (std::size_t i = 0; i < typed.size(); ++i) {
         collectDeletionAndSwap(typed, i, collector);

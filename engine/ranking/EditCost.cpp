@@ -129,8 +129,6 @@ bool endsAt(const QString& text, qsizetype end, QStringView part)
     return end >= part.size() && QStringView(text).sliced(end - part.size(), part.size()) == part;
 }
 
-} // namespace
-
 // The sound spellings that can apply between @p typed and @p word: the
 // typed one in the typed word and the other in the word meant.
 std::vector<SoundSpellings> applicableSpellings(const QString& typed, const QString& word)
@@ -144,6 +142,8 @@ std::vector<SoundSpellings> applicableSpellings(const QString& typed, const QStr
     }
     return found;
 }
+
+} // namespace
 
 double editCost(const QString& typed, const QString& word, const EditCosts& costs)
 {

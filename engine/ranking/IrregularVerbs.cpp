@@ -1,10 +1,11 @@
 #include "engine/ranking/IrregularVerbs.h"
 
 #include "engine/LanguageCode.h"
-
-#include <QFile>
+#include "engine/ranking/RankingLog.h"
+#include "engine/text/FileText.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace lexidot {
@@ -44,14 +45,17 @@ std::string_view nextField(std::string_view& line)
 IrregularVerbs IrregularVerbs::load(const std::string& language, const std::string& path)
 {
     IrregularVerbs verbs;
-    if (!isEnglish(language))
+    if (!isEnglish(language)) {
+        qCDebug(rankingLog, "irregular verbs for \"%s\": none, WordNet's list is English only", language.c_str());
         return verbs;
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return verbs;
+    }
     // Read whole and cut here, in bytes: the list is read at every start.
-    const QByteArray text = file.readAll();
-    std::string_view rest(text.constData(), std::size_t(text.size()));
+    const std::optional<std::string> text = readFile(path);
+    if (!text) {
+        qCDebug(rankingLog, "irregular verbs for \"%s\": missing, %s", language.c_str(), path.c_str());
+        return verbs;
+    }
+    std::string_view rest(*text);
     while (!rest.empty()) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
         // Each line: a form, then the bases it is a form of ("lay lie", "laid lay").
@@ -61,6 +65,8 @@ IrregularVerbs IrregularVerbs::load(const std::string& language, const std::stri
             verbs.add(form, base);
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
+    qCDebug(rankingLog, "irregular verbs for \"%s\": the irregular forms of %zu verbs from %s", language.c_str(),
+            verbs.m_formsOfBase.size(), path.c_str());
     return verbs;
 }
 

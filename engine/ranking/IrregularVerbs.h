@@ -17,11 +17,9 @@ namespace lexidot {
 class IrregularVerbs
 {
 public:
-    static constexpr const char* defaultPath = "/usr/share/wordnet/verb.exc";
-
     /// The forms in @p path, for an English @p language ("en", "en_GB", ...);
     /// empty for any other language or when the file cannot be read.
-    static IrregularVerbs load(const std::string& language, const std::string& path = defaultPath);
+    static IrregularVerbs load(const std::string& language, const std::string& path);
 
     /// Adds @p form as an irregular past of @p base; pasts made by the
     /// regular rules ("stopped" for "stop", "tried" for "try") and present

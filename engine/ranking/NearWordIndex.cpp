@@ -12,6 +12,8 @@ constexpr std::size_t maxSlips = 3;
 // From this many bytes on, words three slips away are looked for too.
 constexpr std::size_t threeSlipsFromSize = 9;
 constexpr std::size_t firstByteValues = 256;
+// The cells of a row of withinSlips' table, enough for the longest words it compares.
+constexpr std::size_t alignmentColumns = NearWordIndex::maxWordSize + maxSlips + 2;
 
 // Whether the optimal-string-alignment distance of @p a and @p b is at most
 // @p slips. Only the cells within @p slips of the diagonal can be that
@@ -20,9 +22,8 @@ constexpr std::size_t firstByteValues = 256;
 // NearWordIndex::maxWordSize + maxSlips bytes.
 bool withinSlips(std::string_view a, std::string_view b, std::size_t slips)
 {
-    constexpr std::size_t columns = NearWordIndex::maxWordSize + maxSlips + 2;
     const auto far = std::uint8_t(slips + 1); // any distance past the limit
-    std::array<std::array<std::uint8_t, columns>, 3> rows {};
+    std::array<std::array<std::uint8_t, alignmentColumns>, 3> rows {};
     std::uint8_t* older = rows[0].data();
     std::uint8_t* previous = rows[1].data();
     std::uint8_t* current = rows[2].data();

@@ -2,6 +2,7 @@
 
 #include "engine/ranking/CandidateSearch.h"
 #include "engine/ranking/GermanLetters.h"
+#include "engine/ranking/RankingTuning.h"
 #include "engine/ranking/SoundsLike.h"
 #include "engine/text/Utf16Text.h"
 
@@ -63,13 +64,33 @@ int rarestPart(const QString& lowered, const WordFrequency& table, Rarity rarity
     return rarest;
 }
 
+// Worked out once, for every ranker.
+const RankingWeights& tunedWeightsOnce()
+{
+    static const RankingWeights weights = tunedWeights();
+    return weights;
+}
+
 } // namespace
 
-SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts, IrregularVerbs verbs,
-                                   const RankingWeights& weights)
+SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts, IrregularVerbs verbs)
     : m_frequency(std::move(frequency)), m_counts(std::move(counts)), m_verbs(std::move(verbs)),
-      m_nearWords(m_frequency, addedWordsMaxLevel), m_weights(weights)
+      m_nearWords(m_frequency, addedWordsMaxLevel), m_weights(&tunedWeightsOnce())
 {
+}
+
+SuggestionRanker SuggestionRanker::load(const std::string& language, const RankingDataDirs& data)
+{
+    // One after the other, so that the ranking's log tells of them in this order.
+    WordFrequency sizeLevels = WordFrequency::loadScowl(language, WordFrequency::defaultMaxLevel, data.sizeLevels);
+    WordFrequency counts = WordFrequency::loadCounts(language, data.wordCounts);
+    IrregularVerbs verbs = IrregularVerbs::load(language, data.irregularVerbs);
+    return SuggestionRanker(std::move(sizeLevels), std::move(counts), std::move(verbs));
+}
+
+double SuggestionRanker::multiWordCost() const
+{
+    return m_weights->multiWord;
 }
 
 int SuggestionRanker::rarityOf(const QString& lowered) const
@@ -150,23 +171,38 @@ std::vector<Candidate> SuggestionRanker::candidates(const QString& typed, const 
     return found;
 }
 
-double SuggestionRanker::score(const QString& typedLowered, const Candidate& candidate, const RankingWeights& weights)
+std::vector<Candidate> RankingTuning::candidates(const SuggestionRanker& ranker, const QString& typed,
+                                                const std::vector<QString>& dictionaryOrder,
+                                                const SuggestionRanker::Acceptor& accepts)
 {
-    return editCost(typedLowered, candidate.lowered, weights.edit) + scoreBeyondEdits(candidate, weights);
+    return ranker.candidates(typed, dictionaryOrder, accepts);
 }
 
-double SuggestionRanker::scoreBeyondEdits(const Candidate& candidate, const RankingWeights& weights)
+RowTier RankingTuning::tierOf(const Candidate& candidate)
 {
     // The window lowers what is typed, so "paris" was most likely typed as
     // "Paris": that comes first whatever the other signs say.
     if (candidate.onlyCaseDiffers)
-        return -1000;
+        return RowTier::OnlyCaseDiffers;
     // Likewise "schoen" was most likely typed for "schön" on a keyboard without it,
     // and "maked" for "made" by a writer who gave the verb the ending most verbs take.
     if (candidate.lettersWrittenOut)
-        return -999;
+        return RowTier::LettersWrittenOut;
     if (candidate.irregularPast)
-        return -998;
+        return RowTier::IrregularPast;
+    return RowTier::Scored;
+}
+
+RankedWord RankingTuning::scored(const QString& typedLowered, const Candidate& candidate, const RankingWeights& weights)
+{
+    return {candidate.word, tierOf(candidate),
+            editCost(typedLowered, candidate.lowered, weights.edit) + scoreBeyondEdits(candidate, weights)};
+}
+
+double RankingTuning::scoreBeyondEdits(const Candidate& candidate, const RankingWeights& weights)
+{
+    if (tierOf(candidate) != RowTier::Scored)
+        return 0;
     double score = weights.rarity * candidate.rarity;
     score += weights.rarityPastCommon * std::max(0, candidate.rarity - rarityStep(40));
     // A count level is a tenth of a power of ten.
@@ -184,25 +220,31 @@ double SuggestionRanker::scoreBeyondEdits(const Candidate& candidate, const Rank
     return score;
 }
 
-void sortByScore(std::vector<RankedWord>& words)
+bool rankedBefore(const RankedWord& a, const RankedWord& b)
 {
-    std::stable_sort(words.begin(), words.end(),
-                     [](const RankedWord& a, const RankedWord& b) { return a.score < b.score; });
+    if (a.tier != b.tier)
+        return a.tier < b.tier;
+    return a.tier != RowTier::Unranked && a.score < b.score;
 }
 
-std::vector<RankedWord> SuggestionRanker::scoredOrder(const QString& typed, const std::vector<Candidate>& candidates,
-                                                      const RankingWeights& weights)
+void sortRanked(std::vector<RankedWord>& words)
+{
+    std::stable_sort(words.begin(), words.end(), rankedBefore);
+}
+
+std::vector<RankedWord> RankingTuning::scoredOrder(const QString& typed, const std::vector<Candidate>& candidates,
+                                                   const RankingWeights& weights)
 {
     const QString typedLowered = typed.toLower();
     std::vector<RankedWord> ranked;
     for (const Candidate& candidate : candidates)
-        ranked.push_back({candidate.word, score(typedLowered, candidate, weights)});
-    sortByScore(ranked);
+        ranked.push_back(scored(typedLowered, candidate, weights));
+    sortRanked(ranked);
     return ranked;
 }
 
-std::vector<QString> SuggestionRanker::order(const QString& typed, const std::vector<Candidate>& candidates,
-                                             const RankingWeights& weights)
+std::vector<QString> RankingTuning::order(const QString& typed, const std::vector<Candidate>& candidates,
+                                          const RankingWeights& weights)
 {
     std::vector<QString> words;
     for (const RankedWord& ranked : scoredOrder(typed, candidates, weights))
@@ -214,7 +256,7 @@ std::vector<RankedWord> SuggestionRanker::scoredRank(const QString& typed, const
                                                      const Acceptor& accepts) const
 {
     const std::vector<QString> offered(dictionaryOrder.begin(), dictionaryOrder.end());
-    return scoredOrder(typed, candidates(typed, offered, accepts), m_weights);
+    return RankingTuning::scoredOrder(typed, candidates(typed, offered, accepts), *m_weights);
 }
 
 QStringList SuggestionRanker::rank(const QString& typed, const QStringList& dictionaryOrder,
@@ -235,45 +277,9 @@ std::vector<std::u16string> SuggestionRanker::rank(const std::u16string& typed,
         offered.push_back(fromUtf16(word));
     const QString typedText = fromUtf16(typed);
     std::vector<std::u16string> ranked;
-    for (const QString& word : order(typedText, candidates(typedText, offered, accepts), m_weights))
+    for (const QString& word : RankingTuning::order(typedText, candidates(typedText, offered, accepts), *m_weights))
         ranked.push_back(toUtf16(word));
     return ranked;
-}
-
-// Found by tools/ranking/tune_suggestion_ranker: coordinate descent (steps 0.2, 0.1,
-// 0.05, a quarter of those for the count rarity) for the most right words
-// first and in the top 4 on the common misspellings beside the repository
-// and on codespell's list, both lowered, with the substitution cost fixed
-// at 1. Each round started from the last.
-RankingWeights tunedWeights()
-{
-    RankingWeights weights;
-    weights.edit.vowelForVowel = 0.800;
-    weights.edit.keyboardNeighbour = 0.950;
-    weights.edit.extraLetter = 0.875;
-    weights.edit.missingLetter = 0.425;
-    weights.edit.extraVowel = 0.775;
-    weights.edit.missingVowel = 0.475;
-    weights.edit.doubling = 0.475;
-    weights.edit.swap = 0.550;
-    weights.edit.moved = 0.800;
-    weights.edit.punctuation = 1.250;
-    weights.edit.soundAlike = 0.750;
-    weights.edit.apostrophe = 1.200;
-    weights.edit.contraction = 1.000;
-    weights.edit.letterRarity = 0.100;
-    weights.rarity = 0.100;
-    weights.countRarity = 0.100;
-    weights.rarityPastCommon = 0.000;
-    weights.dictionaryRank = 0.000;
-    weights.notFromDictionary = 0.200;
-    weights.soundsApart = 0.100;
-    weights.soundsAlike = 0.200;
-    weights.unknownWord = 0.000;
-    weights.multiWord = 1.500;
-    weights.capitalised = 0.250;
-    weights.firstLetter = 0.175;
-    return weights;
 }
 
 } // namespace lexidot

@@ -1,13 +1,15 @@
 #include "engine/ranking/WordFrequency.h"
 
 #include "engine/LanguageCode.h"
+#include "engine/ranking/RankingLog.h"
+#include "engine/text/FileText.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <optional>
 
 namespace lexidot {
 
@@ -51,18 +53,6 @@ std::string varietyOf(const std::string& language)
     if (language.rfind("en_AU", 0) == 0)
         return "australian";
     return "american";
-}
-
-std::string readFile(const std::string& path)
-{
-    std::string text;
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        char buffer[1 << 16];
-        while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, file))
-            text.append(buffer, read);
-        std::fclose(file);
-    }
-    return text;
 }
 
 void addLines(WordFrequency& table, const std::string& text, int level)
@@ -148,16 +138,22 @@ WordFrequency WordFrequency::loadScowl(const std::string& language, int maxLevel
 {
     WordFrequency table;
     const std::string variety = varietyOf(language);
-    if (variety.empty())
+    if (variety.empty()) {
+        qCDebug(rankingLog, "size levels for \"%s\": none, SCOWL's lists are English only", language.c_str());
         return table;
+    }
     std::vector<std::pair<std::string, int>> lists;
     std::size_t bytes = 0, lines = 0;
+    int listsRead = 0;
     for (const int level : sizeLevels) {
         if (level > maxLevel)
             break;
         for (const std::string& spelling : {std::string("english"), variety})
             for (const char* kind : {"words", "upper", "proper-names", "contractions", "abbreviations"}) {
-                std::string text = readFile(directory + "/" + spelling + "-" + kind + "." + std::to_string(level));
+                std::optional<std::string> list =
+                    readFile(directory + "/" + spelling + "-" + kind + "." + std::to_string(level));
+                listsRead += list.has_value();
+                std::string text = std::move(list).value_or("");
                 bytes += text.size();
                 lines += std::size_t(std::count(text.begin(), text.end(), '\n'));
                 lists.emplace_back(std::move(text), level);
@@ -166,16 +162,30 @@ WordFrequency WordFrequency::loadScowl(const std::string& language, int maxLevel
     table.reserve(lines, bytes);
     for (const auto& [text, level] : lists)
         addLines(table, text, level);
+    if (table.empty())
+        qCDebug(rankingLog, "size levels for \"%s\": missing, no SCOWL list in %s", language.c_str(),
+                directory.c_str());
+    else
+        qCDebug(rankingLog, "size levels for \"%s\": %zu words up to level %d, from %d lists in %s", language.c_str(),
+                table.size(), maxLevel, listsRead, directory.c_str());
     return table;
 }
 
 WordFrequency WordFrequency::loadCounts(const std::string& language, const std::string& directory)
 {
     WordFrequency table;
-    const std::string text = readFile(directory + "/" + countFileName(language));
-    const std::vector<WordCount> counts = unigramCounts(text);
-    if (counts.empty())
+    const std::string path = directory + "/" + countFileName(language);
+    const std::optional<std::string> file = readFile(path);
+    if (!file) {
+        qCDebug(rankingLog, "word counts for \"%s\": missing, %s", language.c_str(), path.c_str());
         return table;
+    }
+    const std::string& text = *file;
+    const std::vector<WordCount> counts = unigramCounts(text);
+    if (counts.empty()) {
+        qCDebug(rankingLog, "word counts for \"%s\": none in %s", language.c_str(), path.c_str());
+        return table;
+    }
     const double commonest = std::max_element(counts.begin(), counts.end(), [](const WordCount& a, const WordCount& b) {
                                  return a.count < b.count;
                              })->count;
@@ -189,6 +199,7 @@ WordFrequency WordFrequency::loadCounts(const std::string& language, const std::
         else
             table.add(QString::fromUtf8(word.data(), qsizetype(word.size())).toLower().toStdString(), level);
     }
+    qCDebug(rankingLog, "word counts for \"%s\": %zu words from %s", language.c_str(), table.size(), path.c_str());
     return table;
 }
 

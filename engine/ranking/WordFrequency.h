@@ -26,8 +26,7 @@ public:
     /// The lists for @p language ("en_US", "en_GB", ...) from @p directory,
     /// up to @p maxLevel. Empty when the language has no lists or none can
     /// be read.
-    static WordFrequency loadScowl(const std::string& language, int maxLevel = defaultMaxLevel,
-                                   const std::string& directory = "/usr/share/dict/scowl");
+    static WordFrequency loadScowl(const std::string& language, int maxLevel, const std::string& directory);
 
     /// The word counts for @p language ("en_US", "de_DE"; "de" reads de_DE)
     /// from the file @p directory/<language>.lm, whose "\1-grams:" section
@@ -36,8 +35,7 @@ public:
     /// commonest, 11 for a word a tenth as common, and so on. Words with
     /// letters beyond ASCII are stored lowered whole ("über" for "Über").
     /// Empty when there is no such file or it has no counts.
-    static WordFrequency loadCounts(const std::string& language,
-                                    const std::string& directory = "/usr/share/onboard/models");
+    static WordFrequency loadCounts(const std::string& language, const std::string& directory);
 
     /// Adds @p word at @p level; a word seen twice keeps its commoner level.
     void add(std::string_view word, int level);

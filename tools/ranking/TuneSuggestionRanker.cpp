@@ -2,7 +2,8 @@
 // candidates once, then searches the weights one at a time (coordinate
 // descent) for the most right words first and in the top 4 over the lists.
 // Tunes on the even lines of each list and reports the odd ones apart, so
-// that a weight that only fits the lines it saw shows up.
+// that a weight that only fits the lines it saw shows up. Prints the weights
+// it found for engine/ranking/TunedWeights.cpp.
 //
 // Usage: tune_suggestion_ranker [--misses] [list ...]   (misspelling TAB correct, or codespell's format)
 //   --misses: print the lines whose word meant is not first with today's weights, and stop.
@@ -10,7 +11,7 @@
 #include "MisspellingList.h"
 #include "PlainAspell.h"
 
-#include "engine/ranking/SuggestionRanker.h"
+#include "engine/ranking/RankingTuning.h"
 
 #include <QTemporaryDir>
 
@@ -29,6 +30,7 @@ struct Case
     QStringList meant;
     std::vector<Candidate> candidates;
     std::vector<std::size_t> right; // the candidates that are a word meant
+    std::vector<lexidot::RowTier> tiers; // each candidate's: a pinned one comes first whatever its score
     // The edit cost of each candidate under editCostsOf, kept while only the other weights change.
     mutable std::vector<double> editCosts;
     mutable lexidot::EditCosts editCostsOf;
@@ -52,12 +54,14 @@ List collect(const QString& path, const PlainAspell& aspell, const lexidot::Sugg
             ++list.skipped;
             continue;
         }
-        Case c{line.typed.toLower(), line.meant, {}, {}, {}, {}};
+        Case c{line.typed.toLower(), line.meant, {}, {}, {}, {}, {}};
         if (!aspell.isCorrect(c.typed))
-            c.candidates = ranker.candidates(c.typed, aspell.suggestions(c.typed), accepts);
-        for (std::size_t i = 0; i < c.candidates.size(); ++i)
+            c.candidates = lexidot::RankingTuning::candidates(ranker, c.typed, aspell.suggestions(c.typed), accepts);
+        for (std::size_t i = 0; i < c.candidates.size(); ++i) {
             if (line.meant.contains(c.candidates[i].word))
                 c.right.push_back(i);
+            c.tiers.push_back(lexidot::RankingTuning::tierOf(c.candidates[i]));
+        }
         list.cases.push_back(std::move(c));
         ++list.lines;
     }
@@ -84,12 +88,14 @@ std::size_t rankOfRight(const Case& c, const RankingWeights& weights, std::vecto
     }
     scores.clear();
     for (std::size_t i = 0; i < c.candidates.size(); ++i)
-        scores.push_back(c.editCosts[i] + lexidot::SuggestionRanker::scoreBeyondEdits(c.candidates[i], weights));
+        scores.push_back(c.editCosts[i] + lexidot::RankingTuning::scoreBeyondEdits(c.candidates[i], weights));
     std::size_t best = c.candidates.size();
     for (const std::size_t right : c.right) {
         std::size_t above = 0;
         for (std::size_t i = 0; i < scores.size(); ++i)
-            above += scores[i] < scores[right] || (scores[i] == scores[right] && i < right);
+            above += c.tiers[i] < c.tiers[right]
+                  || (c.tiers[i] == c.tiers[right]
+                      && (scores[i] < scores[right] || (scores[i] == scores[right] && i < right)));
         best = std::min(best, above);
     }
     return best;
@@ -202,7 +208,7 @@ void printMisses(const List& list, const RankingWeights& weights, std::FILE* out
             continue;
         std::fprintf(out, "%zu\t%s\t%s\t", rank == c.candidates.size() ? 99 : rank, qPrintable(c.typed),
                      qPrintable(c.meant.join(u',')));
-        const std::vector<QString> order = lexidot::SuggestionRanker::order(c.typed, c.candidates, weights);
+        const std::vector<QString> order = lexidot::RankingTuning::order(c.typed, c.candidates, weights);
         for (std::size_t i = 0; i < std::min<std::size_t>(6, order.size()); ++i)
             std::fprintf(out, "%s ", qPrintable(order[i]));
         std::fprintf(out, "\n");
@@ -235,9 +241,7 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QTemporaryDir home;
     const PlainAspell aspell("en_US", home.path().toStdString());
-    const lexidot::SuggestionRanker ranker(lexidot::WordFrequency::loadScowl("en_US"),
-                                           lexidot::WordFrequency::loadCounts("en_US"),
-                                           lexidot::IrregularVerbs::load("en_US"));
+    const lexidot::SuggestionRanker ranker = lexidot::SuggestionRanker::load("en_US");
     std::printf("size levels of %zu words, counts of %zu words\n", ranker.frequency().size(), ranker.counts().size());
     std::vector<List> lists;
     for (const QString& path : paths) {

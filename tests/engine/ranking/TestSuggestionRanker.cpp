@@ -5,6 +5,7 @@
 #include "engine/ranking/LetterSlips.h"
 #include "engine/text/LookAlikeLetters.h"
 #include "engine/ranking/NearWordIndex.h"
+#include "engine/ranking/RankingTuning.h"
 #include "engine/ranking/SoundsLike.h"
 #include "engine/ranking/SuggestionRanker.h"
 #include "engine/ranking/WordFrequency.h"

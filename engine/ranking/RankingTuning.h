@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/ranking/EditCost.h"
+#include "engine/ranking/SuggestionRanker.h"
+
+#include <QString>
+
+#include <vector>
+
+// The inside of the suggestion ranking, for the program that tunes its
+// weights (tools/ranking/tune_suggestion_ranker) and for the tests: the
+// candidates as the ranking describes them, and how it weighs them. The
+// engine needs only SuggestionRanker.h.
+namespace lexidot {
+
+// How much each sign that a candidate is not the word meant weighs. A
+// candidate's score is the sum; the lowest comes first.
+struct RankingWeights
+{
+    EditCosts edit;
+    double rarity = 0.1; // per step of size level, the unknown words one step past the rarest
+    double countRarity = 0.0; // per power of ten a word's count falls below the commonest word's
+    double rarityPastCommon = 0.0; // more per step past level 40, where words stop being everyday ones
+    double dictionaryRank = 0.3; // times log2(1 + the dictionary's own rank, from 0)
+    double notFromDictionary = 0.5; // a common word the dictionary did not offer
+    double soundsApart = 0.3; // per step of difference between the sounds-like keys
+    double soundsAlike = 0.0; // taken off when the keys are the same
+    double unknownWord = 0.0; // a word the frequency lists do not have
+    double multiWord = 0.5; // a candidate of several words
+    double capitalised = 0.2; // a capital the typed word does not have
+    double firstLetter = 0.5; // the first letter differs, and not by a swap of the first two
+};
+
+/// The weights that the tuning program (tools/ranking/tune_suggestion_ranker) found best: TunedWeights.cpp.
+RankingWeights tunedWeights();
+
+// What is known of one candidate before weighing it.
+struct Candidate
+{
+    QString word; // as it is shown
+    QString lowered;
+    int dictionaryRank = -1; // -1 when the dictionary did not offer it
+    int rarity = 0; // steps of size level; 0 without frequency data
+    int countRarity = 0; // levels of the word counts; 0 without them
+    int soundsApart = 0;
+    bool soundsAlike = false;
+    bool multiWord = false;
+    bool capitalised = false;
+    bool firstLetterDiffers = false;
+    bool onlyCaseDiffers = false; // what was typed, with capitals the window took away
+    bool lettersWrittenOut = false; // what was typed, with "ö" written "oe" and the like
+    bool irregularPast = false; // the past of the verb that was typed with a regular ending
+};
+
+/// How the ranking describes and weighs candidates, step by step, so that
+/// the tuning program can collect each misspelling's candidates once and
+/// weigh them again for every trial of the weights.
+class RankingTuning
+{
+public:
+    /// The candidates for @p typed, unweighed: the dictionary's first, in its order.
+    static std::vector<Candidate> candidates(const SuggestionRanker& ranker, const QString& typed,
+                                             const std::vector<QString>& dictionaryOrder,
+                                             const SuggestionRanker::Acceptor& accepts);
+
+    /// The candidates' words, best first; ties keep the candidates' order.
+    static std::vector<QString> order(const QString& typed, const std::vector<Candidate>& candidates,
+                                      const RankingWeights& weights);
+    static std::vector<RankedWord> scoredOrder(const QString& typed, const std::vector<Candidate>& candidates,
+                                               const RankingWeights& weights);
+
+    /// The candidate's row: its tier and its score within the tier.
+    static RankedWord scored(const QString& typedLowered, const Candidate& candidate, const RankingWeights& weights);
+    /// The tier a candidate is pinned to, or RowTier::Scored.
+    static RowTier tierOf(const Candidate& candidate);
+    /// The score less the edit cost, which is the costly part to compute;
+    /// nothing for a pinned candidate, which its edit cost alone orders.
+    static double scoreBeyondEdits(const Candidate& candidate, const RankingWeights& weights);
+};
+
+} // namespace lexidot

@@ -1,0 +1,53 @@
+#include "engine/ranking/RankingTuning.h"
+
+namespace lexidot {
+
+// Written by tools/ranking/tune_suggestion_ranker, which ends by printing
+// the weights it found as the lines below. From the repository's root:
+//
+//     cmake --build build --target tune_suggestion_ranker
+//     build/tools/ranking/tune_suggestion_ranker [list ...]
+//
+// Without a list it tunes on the common misspellings beside the repository
+// (../shared/data/common-misspellings.tab) and on codespell's list
+// (python3-codespell's dictionary.txt); a search takes a few minutes, and
+// --misses prints the lines whose word meant is not first instead. Put what
+// it prints here, and see the benchmark's figures for the whole engine with
+// build/tools/ranking/bench_aspell_engine on the same lists.
+//
+// These came from coordinate descent (steps 0.2, 0.1, 0.05, a quarter of
+// those for the count rarity) for the most right words first and in the top
+// 4 on both lists, lowered, with the substitution cost fixed at 1. Each
+// round started from the last.
+RankingWeights tunedWeights()
+{
+    RankingWeights weights;
+    weights.edit.vowelForVowel = 0.800;
+    weights.edit.keyboardNeighbour = 0.950;
+    weights.edit.extraLetter = 0.875;
+    weights.edit.missingLetter = 0.425;
+    weights.edit.extraVowel = 0.775;
+    weights.edit.missingVowel = 0.475;
+    weights.edit.doubling = 0.475;
+    weights.edit.swap = 0.550;
+    weights.edit.moved = 0.800;
+    weights.edit.punctuation = 1.250;
+    weights.edit.soundAlike = 0.750;
+    weights.edit.apostrophe = 1.200;
+    weights.edit.contraction = 1.000;
+    weights.edit.letterRarity = 0.100;
+    weights.rarity = 0.100;
+    weights.countRarity = 0.100;
+    weights.rarityPastCommon = 0.000;
+    weights.dictionaryRank = 0.000;
+    weights.notFromDictionary = 0.200;
+    weights.soundsApart = 0.100;
+    weights.soundsAlike = 0.200;
+    weights.unknownWord = 0.000;
+    weights.multiWord = 1.500;
+    weights.capitalised = 0.250;
+    weights.firstLetter = 0.175;
+    return weights;
+}
+
+} // namespace lexidot
