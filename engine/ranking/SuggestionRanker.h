@@ -63,7 +63,8 @@ void sortRanked(std::vector<RankedWord>& words);
 // finer, tell which of two everyday words is the likelier. Both are
 // optional; without them the other signs still rank. What the ranking
 // weighs, and with which weights, is RankingTuning.h's: the tuning program
-// and the tests reach it there.
+// and the tests reach it there. GLOSSARY.md beside this file tells what its
+// words (row, candidate, slip, tier, level...) mean.
 class SuggestionRanker
 {
 public:
