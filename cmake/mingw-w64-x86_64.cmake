@@ -15,6 +15,11 @@ set(CMAKE_CXX_COMPILER ${MINGW_PREFIX}-g++${MINGW_SUFFIX})
 set(CMAKE_RC_COMPILER ${MINGW_PREFIX}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_PREFIX})
+# Prefixes passed in CMAKE_PREFIX_PATH (such as the Qt that
+# scripts/build-qt-windows builds into a cache folder) hold Windows packages
+# too; as roots of their own they are searched as they are, where the ONLY
+# modes below would look for them under /usr/${MINGW_PREFIX} alone.
+list(APPEND CMAKE_FIND_ROOT_PATH ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
