@@ -8,7 +8,7 @@
 // and at the end, and how much of the growth the engine alone makes from the
 // same suggestion searches (and every 10,000 actions on a longer run).
 //
-// Usage: bench_soak_main_window [--actions N] [--seed N]
+// Usage: bench_soak_main_window [--actions N] [--seed N] [--misspellings LIST]
 // (the seed may also come from LEXIDOT_SOAK_SEED). Ends with code 1 at the
 // first fault, printing the seed, the action and the controls.
 #include "SoakDisplayState.h"
@@ -160,6 +160,7 @@ struct Options
 {
     quint64 seed = DefaultSeed;
     int actions = DefaultActions;
+    QString misspellings; // a list of "misspelling TAB word" lines; a few built-in words without one
 };
 
 Options parseOptions(const QStringList& arguments)
@@ -173,11 +174,13 @@ Options parseOptions(const QStringList& arguments)
             options.seed = arguments.at(i + 1).toULongLong(&ok);
         else if (arguments.at(i) == u"--actions"_s)
             options.actions = arguments.at(i + 1).toInt(&ok);
+        else if (arguments.at(i) == u"--misspellings"_s)
+            options.misspellings = arguments.at(i + 1);
         else
             ok = false;
     }
     if (!ok || arguments.size() % 2 == 0) {
-        std::fprintf(stderr, "usage: %s [--actions N] [--seed N]\n", qPrintable(arguments.value(0)));
+        std::fprintf(stderr, "usage: %s [--actions N] [--seed N] [--misspellings LIST]\n", qPrintable(arguments.value(0)));
         std::exit(2);
     }
     return options;
@@ -191,7 +194,7 @@ public:
         , m_about(about)
         , m_options(options)
         , m_random(options.seed)
-        , m_texts(m_random, QStringLiteral(LEXIDOT_MISSPELLINGS_FILE))
+        , m_texts(m_random, options.misspellings)
     {
     }
 

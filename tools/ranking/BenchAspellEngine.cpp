@@ -2,10 +2,9 @@
 // suggestions hit the intended word over lists of misspellings, beside plain
 // Aspell's own order.
 //
-// Usage: bench_aspell_engine [list ...]
+// Usage: bench_aspell_engine LIST...
 //   A list has lines "misspelling TAB correct word", or codespell's
-//   "misspelling->correction" and "misspelling->one, other,". Without one,
-//   the common misspellings beside the repository.
+//   "misspelling->correction" and "misspelling->one, other,".
 
 #include "MisspellingList.h"
 #include "PlainAspell.h"
@@ -354,8 +353,10 @@ int main(int argc, char** argv)
     QStringList paths;
     for (int i = 1; i < argc; ++i)
         paths << QString::fromLocal8Bit(argv[i]);
-    if (paths.isEmpty())
-        paths << QStringLiteral(LEXIDOT_MISSPELLINGS_FILE);
+    if (paths.isEmpty()) {
+        std::fprintf(stderr, "usage: %s LIST...\n", argv[0]);
+        return 2;
+    }
     // An empty home keeps the user's personal word list out of the figures.
     const QTemporaryDir home;
     try {

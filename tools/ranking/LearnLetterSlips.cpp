@@ -111,8 +111,12 @@ void printTable(const char* name, const LetterCounts& bits)
 
 int main(int argc, char** argv)
 {
-    const QString listPath = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(LEXIDOT_CODESPELL_FILE);
-    const QString leftOutPath = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(LEXIDOT_MISSPELLINGS_FILE);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s CODESPELL_LIST LEFT_OUT_LIST\n", argv[0]);
+        return 2;
+    }
+    const QString listPath = QString::fromLocal8Bit(argv[1]);
+    const QString leftOutPath = QString::fromLocal8Bit(argv[2]);
     QSet<QString> leftOut;
     for (const Misspelling& line : readMisspellings(leftOutPath))
         leftOut.insert(line.typed.toLower());

@@ -236,8 +236,10 @@ int main(int argc, char** argv)
         else
             paths << QString::fromLocal8Bit(argv[i]);
     }
-    if (paths.isEmpty())
-        paths << QStringLiteral(LEXIDOT_MISSPELLINGS_FILE) << QStringLiteral(LEXIDOT_CODESPELL_FILE);
+    if (paths.isEmpty()) {
+        std::fprintf(stderr, "usage: %s [--misses] LIST...\n", argv[0]);
+        return 2;
+    }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QTemporaryDir home;
     const PlainAspell aspell("en_US", home.path().toStdString());
