@@ -7,7 +7,8 @@
 namespace lexidot {
 
 // The environment variables that tell where the session's displays are.
-struct DisplayEnvironment {
+struct DisplayEnvironment
+{
     QByteArray qpaPlatform;    // QT_QPA_PLATFORM
     QByteArray display;        // DISPLAY
     QByteArray waylandDisplay; // WAYLAND_DISPLAY
@@ -18,7 +19,8 @@ struct DisplayEnvironment {
 };
 
 // Whether a display accepts a connection, asked only when the choice needs it.
-struct DisplayProbes {
+struct DisplayProbes
+{
     std::function<bool()> xAnswers; // the X server that DISPLAY names
     std::function<bool(const QByteArray& socketPath)> waylandAnswers;
 };

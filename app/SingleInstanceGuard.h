@@ -33,15 +33,24 @@ public:
     SingleInstanceGuard(const SingleInstanceGuard&) = delete;
     SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
 
-    State state() const { return m_state; }
+    State state() const
+    {
+        return m_state;
+    }
 
 #ifndef _WIN32
     /// Why the guard is Unavailable, in words for a one-line message; empty otherwise.
-    const std::string& problem() const { return m_problem; }
+    const std::string& problem() const
+    {
+        return m_problem;
+    }
 
     /// Why the runtime folder was passed over for the lock, in words for a
     /// one-line message; empty when it was used or is not set.
-    const std::string& runtimeFolderProblem() const { return m_runtimeFolderProblem; }
+    const std::string& runtimeFolderProblem() const
+    {
+        return m_runtimeFolderProblem;
+    }
 
     /// Where the guard of the current user lives: $XDG_RUNTIME_DIR when it
     /// is a folder of the user's that only the user may enter (mode 0700),

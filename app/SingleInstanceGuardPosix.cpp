@@ -43,9 +43,11 @@ std::string cacheFolder()
 // user may enter; in any other, someone else could plant or hold the lock.
 bool isPrivateFolder(const std::string& path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
-        && (info.st_mode & 077) == 0;
+           && (info.st_mode & 077) == 0;
 }
 
 } // namespace
@@ -93,7 +95,9 @@ void SingleInstanceGuard::take(const std::string& directory)
 // linked there a file of ours that he can open, and hold it.
 bool SingleInstanceGuard::refuseForeignFile(const std::string& path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid())
         m_problem = path + " is not a regular file of this user";
     else if (info.st_nlink != 1)
@@ -131,7 +135,9 @@ std::optional<std::string> SingleInstanceGuard::privateFolder(const std::string&
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
         return std::nullopt;
 
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != uid)
         return std::nullopt;
     if ((info.st_mode & 077) != 0 && ::chmod(path.c_str(), 0700) != 0)

@@ -92,8 +92,7 @@ int main(int argc, char* argv[])
         // Built second and parented to the main window, so that it stands above it.
         Form2 = new TForm2(Form1->VersionText, Form1.get());
         Form1->setAboutWindow(Form2);
-        QObject::connect(Form1.get(), &TForm1::terminateRequested, &app, &QCoreApplication::quit,
-                         Qt::QueuedConnection);
+        QObject::connect(Form1.get(), &TForm1::terminateRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         QObject::connect(Form1.get(), &TForm1::handlerFailed, &app, &lexidot::LexidotApplication::showException);
         Form1->show();
         app.exec();

@@ -80,8 +80,7 @@ class RecordingEngine : public lexidot::SpellEngine
 {
 public:
     RecordingEngine(std::unique_ptr<lexidot::SpellEngine> engine, QIODevice& searches)
-        : m_engine(std::move(engine))
-        , m_searches(&searches)
+        : m_engine(std::move(engine)), m_searches(&searches)
     {
     }
     bool isCorrect(const std::u16string& word) override
@@ -136,7 +135,11 @@ struct MemoryFigure
     {
         const long resident = ::residentKb();
         malloc_trim(0);
-        return {actions, resident, ::residentKb(), heapInUseKb(), RecordingEngine::searches,
+        return {actions,
+                resident,
+                ::residentKb(),
+                heapInUseKb(),
+                RecordingEngine::searches,
                 QGuiApplication::clipboard()->text().size()};
     }
 };
@@ -180,7 +183,8 @@ Options parseOptions(const QStringList& arguments)
             ok = false;
     }
     if (!ok || arguments.size() % 2 == 0) {
-        std::fprintf(stderr, "usage: %s [--actions N] [--seed N] [--misspellings LIST]\n", qPrintable(arguments.value(0)));
+        std::fprintf(stderr, "usage: %s [--actions N] [--seed N] [--misspellings LIST]\n",
+                     qPrintable(arguments.value(0)));
         std::exit(2);
     }
     return options;
@@ -190,11 +194,8 @@ class Soak
 {
 public:
     Soak(TForm1& form, TForm2& about, const Options& options)
-        : m_form(form)
-        , m_about(about)
-        , m_options(options)
-        , m_random(options.seed)
-        , m_texts(m_random, options.misspellings)
+        : m_form(form), m_about(about), m_options(options), m_random(options.seed),
+          m_texts(m_random, options.misspellings)
     {
     }
 
@@ -229,8 +230,7 @@ public:
                     "suggestion searches; the clipboard holds %lld characters; %lld objects under the window, %lld "
                     "widgets\n",
                     m_action, figure.residentKb / 1024.0, figure.trimmedResidentKb / 1024.0, figure.heapKb / 1024.0,
-                    RecordingEngine::checks,
-                    figure.searches, static_cast<long long>(figure.clipboardChars),
+                    RecordingEngine::checks, figure.searches, static_cast<long long>(figure.clipboardChars),
                     static_cast<long long>(m_form.findChildren<QObject*>().size()),
                     static_cast<long long>(QApplication::allWidgets().size()));
         std::fflush(stdout);
@@ -519,8 +519,8 @@ private:
         if (chosen == item(u"Copy1"_s)) {
             m_copied = true;
             if (chosen->isEnabled() && list()->selectedRow() >= 0)
-                m_expectedClipboard
-                    = list()->item(list()->selectedRow())->text() + lexidot::spaceSuffix(input()->text());
+                m_expectedClipboard =
+                    list()->item(list()->selectedRow())->text() + lexidot::spaceSuffix(input()->text());
         }
         chooseFromMenu(menu, chosen);
         // A greyed item keeps the menu open; the user then closes it.
@@ -619,8 +619,9 @@ int main(int argc, char* argv[])
     if (!searches.open())
         return 1;
     PrintedBoxes boxes;
-    auto factory
-        = [&searches] { return std::make_unique<RecordingEngine>(lexidot::connectAspellEngine("en_US"), searches); };
+    auto factory = [&searches] {
+        return std::make_unique<RecordingEngine>(lexidot::connectAspellEngine("en_US"), searches);
+    };
     TForm1 form(factory, boxes, lexidot::Clipboard::forPlatform());
     auto* about = new TForm2(form.VersionText, &form);
     form.setAboutWindow(about);

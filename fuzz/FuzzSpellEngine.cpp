@@ -59,8 +59,8 @@ std::string emptyHome()
 
 lexidot::SpellEngine& engine()
 {
-    static const std::unique_ptr<lexidot::SpellEngine> instance
-        = std::make_unique<lexidot::AspellEngine>("en_US", emptyHome());
+    static const std::unique_ptr<lexidot::SpellEngine> instance =
+        std::make_unique<lexidot::AspellEngine>("en_US", emptyHome());
     return *instance;
 }
 

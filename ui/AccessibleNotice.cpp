@@ -16,8 +16,7 @@ QAccessibleInterface* noticeInterface(const QString& className, QObject* object)
 
 } // namespace
 
-AccessibleNotice::AccessibleNotice(QWidget* window)
-    : QWidget(window)
+AccessibleNotice::AccessibleNotice(QWidget* window) : QWidget(window)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(noticeInterface), true);
     Q_UNUSED(factoryInstalled);

@@ -9,9 +9,7 @@
 namespace lexidot {
 
 Announcer::Announcer(QList<QWidget*> controls, QWidget* resultList)
-    : QObject(resultList)
-    , m_controls(std::move(controls))
-    , m_notice(new AccessibleNotice(resultList->window()))
+    : QObject(resultList), m_controls(std::move(controls)), m_notice(new AccessibleNotice(resultList->window()))
 {
     resultList->installEventFilter(this);
 }

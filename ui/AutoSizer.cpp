@@ -7,9 +7,7 @@
 namespace lexidot {
 
 AutoSizer::AutoSizer(QWidget* window, const QList<QWidget*>& controls)
-    : QObject(window)
-    , m_window(window)
-    , m_controls(controls)
+    : QObject(window), m_window(window), m_controls(controls)
 {
     for (QWidget* control : controls)
         control->installEventFilter(this);

@@ -46,10 +46,7 @@ QAction* itemWithShortcut(const QMenu* menu, const QKeySequence& keys)
 
 } // namespace
 
-ContextMenus::ContextMenus(QObject* parent)
-    : QObject(parent)
-{
-}
+ContextMenus::ContextMenus(QObject* parent) : QObject(parent) {}
 
 void ContextMenus::attach(QWidget* control, QMenu* menu)
 {

@@ -4,10 +4,7 @@
 
 namespace lexidot {
 
-HintDelayStyle::HintDelayStyle(int delayMs)
-    : m_delayMs(delayMs)
-{
-}
+HintDelayStyle::HintDelayStyle(int delayMs) : m_delayMs(delayMs) {}
 
 int HintDelayStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                               QStyleHintReturn* returnData) const

@@ -5,9 +5,7 @@
 
 namespace lexidot {
 
-HintSwitch::HintSwitch(QWidget* control, bool on)
-    : QObject(control)
-    , m_on(on)
+HintSwitch::HintSwitch(QWidget* control, bool on) : QObject(control), m_on(on)
 {
     control->installEventFilter(this);
 }

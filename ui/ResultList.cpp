@@ -27,8 +27,7 @@ public:
 
 } // namespace
 
-ResultList::ResultList(QWidget* parent)
-    : QListWidget(parent)
+ResultList::ResultList(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);

@@ -10,13 +10,12 @@ namespace lexidot {
 QPoint centredClientPosition(const QRect& screen, const QSize& clientSize, const QMargins& frame)
 {
     const QSize frameSize = clientSize.grownBy(frame);
-    return screen.topLeft() + QPoint((screen.width() - frameSize.width()) / 2, (screen.height() - frameSize.height()) / 2)
+    return screen.topLeft()
+           + QPoint((screen.width() - frameSize.width()) / 2, (screen.height() - frameSize.height()) / 2)
            + QPoint(frame.left(), frame.top());
 }
 
-ScreenCentring::ScreenCentring(QWidget* window)
-    : QObject(window)
-    , m_window(window)
+ScreenCentring::ScreenCentring(QWidget* window) : QObject(window), m_window(window)
 {
     window->installEventFilter(this);
 }

@@ -16,8 +16,9 @@ constexpr char16_t typographicApostrophes[] = {u'\u2019', u'\u02bc'};
 
 bool isApostrophe(QChar c)
 {
-    return c == u'\'' || std::find(std::begin(typographicApostrophes), std::end(typographicApostrophes), c.unicode())
-                             != std::end(typographicApostrophes);
+    return c == u'\''
+           || std::find(std::begin(typographicApostrophes), std::end(typographicApostrophes), c.unicode())
+                  != std::end(typographicApostrophes);
 }
 
 // A hyphen keeps a compound one word, so that "Mis-match" gives "Mismatch".
@@ -85,8 +86,8 @@ QString withTypedCapitals(QStringView typedWord, const QString& rowWord)
 
 QString withTypedApostrophe(QStringView typedWord, QString rowWord)
 {
-    const auto typedMark = std::find_if(typedWord.begin(), typedWord.end(),
-                                        [](QChar c) { return isApostrophe(c) && c != u'\''; });
+    const auto typedMark =
+        std::find_if(typedWord.begin(), typedWord.end(), [](QChar c) { return isApostrophe(c) && c != u'\''; });
     if (typedMark != typedWord.end())
         rowWord.replace(u'\'', *typedMark);
     return rowWord;

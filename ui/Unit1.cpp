@@ -58,13 +58,9 @@ bool isMessage(const QString& row)
 
 TForm1::TForm1(lexidot::SpellEngineFactory engineFactory, lexidot::MessageBoxes& boxes,
                std::unique_ptr<lexidot::Clipboard> clipboard, QWidget* parent)
-    : QWidget(parent)
-    , VersionText(QStringLiteral(LEXIDOT_VERSION))
-    , ScaleFactor(1.0f)
-    , m_ui(std::make_unique<Ui::TForm1>())
-    , m_engineFactory(std::move(engineFactory))
-    , m_boxes(boxes)
-    , m_clipboard(std::move(clipboard))
+    : QWidget(parent), VersionText(QStringLiteral(LEXIDOT_VERSION)), ScaleFactor(1.0f),
+      m_ui(std::make_unique<Ui::TForm1>()), m_engineFactory(std::move(engineFactory)), m_boxes(boxes),
+      m_clipboard(std::move(clipboard))
 {
     m_ui->setupUi(this);
     finishForm();

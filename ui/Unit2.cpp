@@ -9,9 +9,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 
-TForm2::TForm2(const QString& versionText, QWidget* parent)
-    : QDialog(parent)
-    , m_ui(std::make_unique<Ui::TForm2>())
+TForm2::TForm2(const QString& versionText, QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TForm2>())
 {
     m_ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -112,8 +112,7 @@ bool isForeignToEnglish(const QString& word)
 
 AspellEngine::AspellEngine(const std::string& language, const std::string& homeDir, const RankingDataDirs& rankingData)
     : m_session(std::make_unique<AspellSession>(language, homeDir)),
-      m_ranker(SuggestionRanker::load(language, rankingData)),
-      m_englishDictionary(isEnglish(language))
+      m_ranker(SuggestionRanker::load(language, rankingData)), m_englishDictionary(isEnglish(language))
 {
 }
 
@@ -313,7 +312,7 @@ std::vector<RankedWord> AspellEngine::ranked(const QString& typed, QStringList r
 }
 
 std::vector<RankedWord> AspellEngine::rankedInCompound(const QString& compound, qsizetype partStart,
-                                                      qsizetype partLength)
+                                                       qsizetype partLength)
 {
     // The part is ranked alone, as any misspelt word, and its rows take on
     // what a compound costs; the whole compound's rows are ranked against it.

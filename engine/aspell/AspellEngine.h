@@ -80,10 +80,10 @@ private:
     // A misspelt word of a text as Aspell tokenized it, with what is known of it.
     struct MisspeltWord
     {
-        Word token; // as Aspell cut it
-        bool wholeWord; // the token is the whole word a reader sees, so that a row can replace it
+        Word token;             // as Aspell cut it
+        bool wholeWord;         // the token is the whole word a reader sees, so that a row can replace it
         bool rightWithCapitals; // a whole word right as "Paris" or "NASA"; asked only when looking for rows
-        Word compound; // the hyphenated compound a whole word is part of; the word itself when none
+        Word compound;          // the hyphenated compound a whole word is part of; the word itself when none
     };
     enum class Scan { FirstOnly, ForRows };
     // The misspelt words of @p text in its order, once through Aspell's document checker; a word with a digit

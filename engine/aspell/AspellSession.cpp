@@ -38,9 +38,10 @@ EngineConnectError unusableFileError(const UnusableAspellFile& file)
 {
     const QString path = QString::fromStdString(file.path);
     if (file.fault == RegularFile::Fault::TooLarge)
-        return connectError(QCoreApplication::translate("lexidot::AspellEngine", "Cannot read %1: it is larger than %2 MB")
-                                .arg(path)
-                                .arg(file.maxBytes >> 20));
+        return connectError(
+            QCoreApplication::translate("lexidot::AspellEngine", "Cannot read %1: it is larger than %2 MB")
+                .arg(path)
+                .arg(file.maxBytes >> 20));
     return connectError(
         QCoreApplication::translate("lexidot::AspellEngine", "Cannot read %1: it is not a regular file").arg(path));
 }
@@ -69,8 +70,9 @@ EngineConnectError loadError(AspellCanHaveError* failed, const std::string& lang
             QCoreApplication::translate("lexidot::AspellEngine", "Cannot use the Aspell settings: %1").arg(aspellText));
     if (missing)
         return noDictionaryError(language);
-    return connectError(QCoreApplication::translate("lexidot::AspellEngine", "Cannot use the spelling dictionary for %1: %2")
-                            .arg(QString::fromStdString(language), aspellText));
+    return connectError(
+        QCoreApplication::translate("lexidot::AspellEngine", "Cannot use the spelling dictionary for %1: %2")
+            .arg(QString::fromStdString(language), aspellText));
 }
 
 } // namespace
@@ -99,8 +101,7 @@ AspellSession::AspellSession(const std::string& language, const std::string& hom
     // the URL filter passes over web and mail addresses.
     bool ok = aspell_config_replace(config, "lang", language.c_str())
               && aspell_config_replace(config, "sug-mode", "normal")
-              && aspell_config_replace(config, "encoding", "utf-8")
-              && aspell_config_replace(config, "mode", "url");
+              && aspell_config_replace(config, "encoding", "utf-8") && aspell_config_replace(config, "mode", "url");
     if (ok && !homeDir.empty())
         ok = aspell_config_replace(config, "home-dir", homeDir.c_str());
     if (!ok)
@@ -164,8 +165,8 @@ void AspellSession::beforeSuggestionSearch()
         return;
     // The speller copies its settings, so the thread has a copy of its own.
     std::unique_ptr<AspellConfig, Deleter> settings(aspell_config_clone(m_config.get()));
-    m_renewal = std::async(std::launch::async,
-                           [settings = std::move(settings)] { return new_aspell_speller(settings.get()); });
+    m_renewal =
+        std::async(std::launch::async, [settings = std::move(settings)] { return new_aspell_speller(settings.get()); });
 }
 
 void AspellSession::adoptRenewalWhenReady()
@@ -194,11 +195,11 @@ void AspellSession::adoptRenewalWhenReady()
     // of entries: that too happens off this thread.
     if (m_disposal.valid())
         m_disposal.get();
-    m_disposal = std::async(std::launch::async,
-                            [checker = std::move(oldChecker), speller = std::move(oldSpeller)]() mutable {
-                                checker.reset();
-                                speller.reset();
-                            });
+    m_disposal =
+        std::async(std::launch::async, [checker = std::move(oldChecker), speller = std::move(oldSpeller)]() mutable {
+            checker.reset();
+            speller.reset();
+        });
 }
 
 } // namespace lexidot

@@ -85,7 +85,8 @@ std::optional<UnusableAspellFile> unusableAspellFile(const std::string& aspellCo
             files.emplace_back(inHome(*name, homeDir), maxWordListBytes);
     // The personal word lists and replacement lists of every language.
     const QDir homeFolder(QString::fromStdString(homeDir));
-    for (const QString& name : homeFolder.entryList({QStringLiteral(".aspell.*")}, QDir::AllEntries | QDir::Hidden | QDir::System))
+    for (const QString& name :
+         homeFolder.entryList({QStringLiteral(".aspell.*")}, QDir::AllEntries | QDir::Hidden | QDir::System))
         files.emplace_back(QFile::encodeName(homeFolder.filePath(name)).toStdString(), maxWordListBytes);
 
     for (const auto& [path, maxBytes] : files) {

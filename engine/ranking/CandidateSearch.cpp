@@ -117,7 +117,7 @@ constexpr std::size_t maxSearchedSize = 30;
 bool outOfReach(const std::string& typed, const WordFrequency& words, std::size_t slips)
 {
     return words.empty() || typed.empty() || typed.size() > maxSearchedSize
-        || typed.size() > words.longestWordSize() + slips;
+           || typed.size() > words.longestWordSize() + slips;
 }
 
 } // namespace

@@ -14,7 +14,12 @@ namespace {
 bool isVowel(QChar c)
 {
     switch (c.unicode()) {
-    case u'a': case u'e': case u'i': case u'o': case u'u': case u'y':
+    case u'a':
+    case u'e':
+    case u'i':
+    case u'o':
+    case u'u':
+    case u'y':
         return true;
     default:
         return false;
@@ -37,7 +42,7 @@ struct KeyPosition
 
 constexpr std::array<KeyPosition, 26> keyPositions = [] {
     constexpr const char* rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-    std::array<KeyPosition, 26> positions {};
+    std::array<KeyPosition, 26> positions{};
     for (int row = 0; row < 3; ++row)
         for (int column = 0; rows[row][column]; ++column)
             positions[std::size_t(rows[row][column] - 'a')] = {row, column + 0.5 * row};
@@ -53,7 +58,7 @@ bool areKeyboardNeighbours(QChar a, QChar b)
     const KeyPosition& keyA = keyPositions[std::size_t(ua - u'a')];
     const KeyPosition& keyB = keyPositions[std::size_t(ub - u'a')];
     return std::abs(keyA.row - keyB.row) <= 1
-        && std::abs(keyA.column - keyB.column) <= (keyA.row == keyB.row ? 1.0 : 0.5);
+           && std::abs(keyA.column - keyB.column) <= (keyA.row == keyB.row ? 1.0 : 0.5);
 }
 
 double substitutionCost(QChar typed, QChar meant, const EditCosts& costs)
@@ -86,8 +91,7 @@ double letterSlipCost(const QString& text, qsizetype i, double vowel, double con
     if (isPunctuation(text[i]))
         return costs.punctuation;
     // Kept above nothing, so that no slip is free.
-    const double plain =
-        std::max(0.05, (isVowel(text[i]) ? vowel : consonant) + costs.letterRarity * rarity(text[i]));
+    const double plain = std::max(0.05, (isVowel(text[i]) ? vowel : consonant) + costs.letterRarity * rarity(text[i]));
     // Doubling is one way of adding or leaving out a letter, so never dearer than that.
     return repeatsNeighbour(text, i) ? std::min(costs.doubling, plain) : plain;
 }
@@ -101,14 +105,45 @@ struct SoundSpellings
     QStringView a, b;
 };
 constexpr SoundSpellings soundSpellings[] = {
-    {u"f", u"ph"},   {u"f", u"gh"},    {u"k", u"c"},      {u"k", u"ck"},   {u"c", u"ck"},   {u"c", u"s"},
-    {u"s", u"z"},    {u"j", u"g"},     {u"j", u"dg"},     {u"g", u"dg"},   {u"k", u"ch"},   {u"kw", u"qu"},
-    {u"sh", u"ti"},  {u"sh", u"ci"},   {u"shun", u"tion"}, {u"ite", u"ight"}, {u"i", u"igh"}, {u"u", u"oo"},
-    {u"oo", u"ou"},  {u"uf", u"ough"}, {u"o", u"ough"},   {u"aw", u"augh"}, {u"er", u"or"},  {u"er", u"ar"},
-    {u"er", u"re"},  {u"n", u"kn"},    {u"r", u"wr"},     {u"w", u"wh"},   {u"x", u"cks"},  {u"ks", u"x"},
-    {u"ys", u"ies"}, {u"yed", u"ied"}, {u"fs", u"ves"},   {u"fes", u"ves"},
+    {u"f", u"ph"},
+    {u"f", u"gh"},
+    {u"k", u"c"},
+    {u"k", u"ck"},
+    {u"c", u"ck"},
+    {u"c", u"s"},
+    {u"s", u"z"},
+    {u"j", u"g"},
+    {u"j", u"dg"},
+    {u"g", u"dg"},
+    {u"k", u"ch"},
+    {u"kw", u"qu"},
+    {u"sh", u"ti"},
+    {u"sh", u"ci"},
+    {u"shun", u"tion"},
+    {u"ite", u"ight"},
+    {u"i", u"igh"},
+    {u"u", u"oo"},
+    {u"oo", u"ou"},
+    {u"uf", u"ough"},
+    {u"o", u"ough"},
+    {u"aw", u"augh"},
+    {u"er", u"or"},
+    {u"er", u"ar"},
+    {u"er", u"re"},
+    {u"n", u"kn"},
+    {u"r", u"wr"},
+    {u"w", u"wh"},
+    {u"x", u"cks"},
+    {u"ks", u"x"},
+    {u"ys", u"ies"},
+    {u"yed", u"ied"},
+    {u"fs", u"ves"},
+    {u"fes", u"ves"},
     // German letters written out where a keyboard lacks them ("schoen" for "schön").
-    {u"ae", u"ä"},   {u"oe", u"ö"},    {u"ue", u"ü"},     {u"ss", u"ß"},
+    {u"ae", u"ä"},
+    {u"oe", u"ö"},
+    {u"ue", u"ü"},
+    {u"ss", u"ß"},
 };
 
 // Whether the @p size letters of @p typed ending at @p i are those of @p word
@@ -119,8 +154,10 @@ bool isLetterMoved(const QString& typed, qsizetype i, const QString& word, qsize
     const QStringView wordBlock = QStringView(word).sliced(j - size, size);
     if (typedBlock == wordBlock)
         return false;
-    const bool firstPutLast = typedBlock.first(size - 1) == wordBlock.sliced(1) && typedBlock.back() == wordBlock.front();
-    const bool lastPutFirst = typedBlock.sliced(1) == wordBlock.first(size - 1) && typedBlock.front() == wordBlock.back();
+    const bool firstPutLast =
+        typedBlock.first(size - 1) == wordBlock.sliced(1) && typedBlock.back() == wordBlock.front();
+    const bool lastPutFirst =
+        typedBlock.sliced(1) == wordBlock.first(size - 1) && typedBlock.front() == wordBlock.back();
     return firstPutLast || lastPutFirst;
 }
 
@@ -152,8 +189,7 @@ double editCost(const QString& typed, const QString& word, const EditCosts& cost
     // on the cell: worked out once per letter, not once per cell.
     std::vector<double> extra(std::size_t(typed.size())), missing(std::size_t(word.size()));
     for (qsizetype i = 0; i < typed.size(); ++i)
-        extra[std::size_t(i)] =
-            letterSlipCost(typed, i, costs.extraVowel, costs.extraLetter, extraLetterRarity, costs);
+        extra[std::size_t(i)] = letterSlipCost(typed, i, costs.extraVowel, costs.extraLetter, extraLetterRarity, costs);
     for (qsizetype j = 0; j < word.size(); ++j)
         missing[std::size_t(j)] =
             letterSlipCost(word, j, costs.missingVowel, costs.missingLetter, missingLetterRarity, costs);

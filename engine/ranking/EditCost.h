@@ -9,19 +9,19 @@ namespace lexidot {
 struct EditCosts
 {
     double substitute = 1.0;
-    double vowelForVowel = 0.6; // "seperate" for "separate"
+    double vowelForVowel = 0.6;     // "seperate" for "separate"
     double keyboardNeighbour = 0.8; // "wprd" for "word", on a QWERTY keyboard
-    double extraLetter = 1.0; // typed a consonant the word does not have
-    double missingLetter = 1.0; // left out a consonant of the word
-    double extraVowel = 1.0; // "momento" for "memento" has none extra, "arguement" has
-    double missingVowel = 1.0; // "definitly" for "definitely"
-    double doubling = 0.4; // a letter typed twice, or once where the word doubles it
-    double swap = 0.6; // two neighbours typed in the wrong order
-    double moved = 1.2; // a letter typed two or three places early or late: "fomr" for "from"
-    double punctuation = 0.3; // a space or hyphen left out or added
-    double apostrophe = 0.3; // one before a final "s": "todays" for "today's", "its" for "it's"
-    double contraction = 0.3; // any other apostrophe: "dont" for "don't"
-    double soundAlike = 0.5; // one spelling of a sound for another: "f" for "ph", "ite" for "ight"
+    double extraLetter = 1.0;       // typed a consonant the word does not have
+    double missingLetter = 1.0;     // left out a consonant of the word
+    double extraVowel = 1.0;        // "momento" for "memento" has none extra, "arguement" has
+    double missingVowel = 1.0;      // "definitly" for "definitely"
+    double doubling = 0.4;          // a letter typed twice, or once where the word doubles it
+    double swap = 0.6;              // two neighbours typed in the wrong order
+    double moved = 1.2;             // a letter typed two or three places early or late: "fomr" for "from"
+    double punctuation = 0.3;       // a space or hyphen left out or added
+    double apostrophe = 0.3;        // one before a final "s": "todays" for "today's", "its" for "it's"
+    double contraction = 0.3;       // any other apostrophe: "dont" for "don't"
+    double soundAlike = 0.5;        // one spelling of a sound for another: "f" for "ph", "ite" for "ight"
     // Per bit a letter is typed extra or left out more rarely than the average
     // letter (LetterSlips.h): an "h" left out is likelier than an "x".
     double letterRarity = 0.0;

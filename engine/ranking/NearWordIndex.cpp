@@ -23,7 +23,7 @@ constexpr std::size_t alignmentColumns = NearWordIndex::maxWordSize + maxSlips +
 bool withinSlips(std::string_view a, std::string_view b, std::size_t slips)
 {
     const auto far = std::uint8_t(slips + 1); // any distance past the limit
-    std::array<std::array<std::uint8_t, alignmentColumns>, 3> rows {};
+    std::array<std::array<std::uint8_t, alignmentColumns>, 3> rows{};
     std::uint8_t* older = rows[0].data();
     std::uint8_t* previous = rows[1].data();
     std::uint8_t* current = rows[2].data();
@@ -88,7 +88,8 @@ NearWordIndex::NearWordIndex(const WordFrequency& words, int maxLevel)
     m_bucketTextStarts.assign(counts.size() + 1, 0);
     for (std::size_t bucket = 0; bucket < counts.size(); ++bucket) {
         m_bucketStarts[bucket + 1] = m_bucketStarts[bucket] + counts[bucket];
-        m_bucketTextStarts[bucket + 1] = m_bucketTextStarts[bucket] + counts[bucket] * std::uint32_t(bucket % (maxWordSize + 1));
+        m_bucketTextStarts[bucket + 1] =
+            m_bucketTextStarts[bucket] + counts[bucket] * std::uint32_t(bucket % (maxWordSize + 1));
     }
     m_text.resize(m_bucketTextStarts.back());
     m_letters.resize(m_bucketStarts.back());

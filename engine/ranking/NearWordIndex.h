@@ -36,9 +36,9 @@ private:
     void appendBucket(std::uint8_t first, std::size_t size, std::string_view typed, std::uint32_t typedLetters,
                       std::size_t slips, std::vector<std::string>& found) const;
 
-    std::string m_text; // the words, bucket after bucket, with no separators
-    std::vector<std::uint32_t> m_letters; // each word's letters as a set, in the same order
-    std::vector<std::uint32_t> m_bucketStarts; // each bucket's first word
+    std::string m_text;                            // the words, bucket after bucket, with no separators
+    std::vector<std::uint32_t> m_letters;          // each word's letters as a set, in the same order
+    std::vector<std::uint32_t> m_bucketStarts;     // each bucket's first word
     std::vector<std::uint32_t> m_bucketTextStarts; // and that word's first byte in m_text
 };
 

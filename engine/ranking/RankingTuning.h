@@ -18,17 +18,17 @@ namespace lexidot {
 struct RankingWeights
 {
     EditCosts edit;
-    double rarity = 0.1; // per step of size level, the unknown words one step past the rarest
-    double countRarity = 0.0; // per power of ten a word's count falls below the commonest word's
-    double rarityPastCommon = 0.0; // more per step past level 40, where words stop being everyday ones
-    double dictionaryRank = 0.3; // times log2(1 + the dictionary's own rank, from 0)
+    double rarity = 0.1;            // per step of size level, the unknown words one step past the rarest
+    double countRarity = 0.0;       // per power of ten a word's count falls below the commonest word's
+    double rarityPastCommon = 0.0;  // more per step past level 40, where words stop being everyday ones
+    double dictionaryRank = 0.3;    // times log2(1 + the dictionary's own rank, from 0)
     double notFromDictionary = 0.5; // a common word the dictionary did not offer
-    double soundsApart = 0.3; // per step of difference between the sounds-like keys
-    double soundsAlike = 0.0; // taken off when the keys are the same
-    double unknownWord = 0.0; // a word the frequency lists do not have
-    double multiWord = 0.5; // a candidate of several words
-    double capitalised = 0.2; // a capital the typed word does not have
-    double firstLetter = 0.5; // the first letter differs, and not by a swap of the first two
+    double soundsApart = 0.3;       // per step of difference between the sounds-like keys
+    double soundsAlike = 0.0;       // taken off when the keys are the same
+    double unknownWord = 0.0;       // a word the frequency lists do not have
+    double multiWord = 0.5;         // a candidate of several words
+    double capitalised = 0.2;       // a capital the typed word does not have
+    double firstLetter = 0.5;       // the first letter differs, and not by a swap of the first two
 };
 
 /// The weights that the tuning program (tools/ranking/tune_suggestion_ranker) found best: TunedWeights.cpp.
@@ -40,16 +40,16 @@ struct Candidate
     QString word; // as it is shown
     QString lowered;
     int dictionaryRank = -1; // -1 when the dictionary did not offer it
-    int rarity = 0; // steps of size level; 0 without frequency data
-    int countRarity = 0; // levels of the word counts; 0 without them
+    int rarity = 0;          // steps of size level; 0 without frequency data
+    int countRarity = 0;     // levels of the word counts; 0 without them
     int soundsApart = 0;
     bool soundsAlike = false;
     bool multiWord = false;
     bool capitalised = false;
     bool firstLetterDiffers = false;
-    bool onlyCaseDiffers = false; // what was typed, with capitals the window took away
+    bool onlyCaseDiffers = false;   // what was typed, with capitals the window took away
     bool lettersWrittenOut = false; // what was typed, with "ö" written "oe" and the like
-    bool irregularPast = false; // the past of the verb that was typed with a regular ending
+    bool irregularPast = false;     // the past of the verb that was typed with a regular ending
 };
 
 /// How the ranking describes and weighs candidates, step by step, so that

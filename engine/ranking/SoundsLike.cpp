@@ -33,8 +33,9 @@ std::pair<const char*, int> soundAt(const std::string& w, std::size_t i)
     const auto next = [&](std::size_t k) { return i + k < w.size() ? w[i + k] : '\0'; };
     const bool first = i == 0;
     const char c = w[i];
-    if (first && ((c == 'k' && next(1) == 'n') || (c == 'g' && next(1) == 'n') || (c == 'w' && next(1) == 'r')
-                  || (c == 'p' && next(1) == 's')))
+    if (first
+        && ((c == 'k' && next(1) == 'n') || (c == 'g' && next(1) == 'n') || (c == 'w' && next(1) == 'r')
+            || (c == 'p' && next(1) == 's')))
         return {"", 1};
     if (isVowel(c))
         return {first ? "A" : "", 1};

@@ -164,16 +164,16 @@ std::vector<Candidate> SuggestionRanker::candidates(const QString& typed, const 
         for (const std::string& key : m_nearWords.wordsNear(typedUtf8))
             add(key);
     for (Candidate& candidate : found) {
-        candidate.lettersWrittenOut = std::find(germanSpellings.begin(), germanSpellings.end(), candidate.lowered)
-                                   != germanSpellings.end();
+        candidate.lettersWrittenOut =
+            std::find(germanSpellings.begin(), germanSpellings.end(), candidate.lowered) != germanSpellings.end();
         candidate.irregularPast = pastForms.contains(candidate.lowered);
     }
     return found;
 }
 
 std::vector<Candidate> RankingTuning::candidates(const SuggestionRanker& ranker, const QString& typed,
-                                                const std::vector<QString>& dictionaryOrder,
-                                                const SuggestionRanker::Acceptor& accepts)
+                                                 const std::vector<QString>& dictionaryOrder,
+                                                 const SuggestionRanker::Acceptor& accepts)
 {
     return ranker.candidates(typed, dictionaryOrder, accepts);
 }

@@ -20,22 +20,21 @@ struct RankingWeights;
 /// and each default is where its Debian package puts it.
 struct RankingDataDirs
 {
-    std::string sizeLevels = "/usr/share/dict/scowl"; // scowl's lists
-    std::string wordCounts = "/usr/share/onboard/models"; // onboard-data's word counts
+    std::string sizeLevels = "/usr/share/dict/scowl";           // scowl's lists
+    std::string wordCounts = "/usr/share/onboard/models";       // onboard-data's word counts
     std::string irregularVerbs = "/usr/share/wordnet/verb.exc"; // wordnet-base's irregular verb forms
 };
 
 /// Where a row stands before its score is weighed: the pinned tiers come
 /// first, in this order, whatever the other signs say; then the rows the
 /// ranking weighed; then the rows it left unranked.
-enum class RowTier
-{
-    MendedText, // the whole text with a ';' or '`' made an apostrophe, when that is right ("didn;t")
-    OnlyCaseDiffers, // what was typed, with capitals the window took away ("paris": "Paris")
+enum class RowTier {
+    MendedText,        // the whole text with a ';' or '`' made an apostrophe, when that is right ("didn;t")
+    OnlyCaseDiffers,   // what was typed, with capitals the window took away ("paris": "Paris")
     LettersWrittenOut, // what was typed, with "oe" for "ö" and the like ("schoen": "schön")
-    IrregularPast, // the past of the verb typed with a regular ending ("maked": "made")
-    Scored, // weighed by its score
-    Unranked, // past the dictionary's rows that are ranked, in the dictionary's order
+    IrregularPast,     // the past of the verb typed with a regular ending ("maked": "made")
+    Scored,            // weighed by its score
+    Unranked,          // past the dictionary's rows that are ranked, in the dictionary's order
 };
 
 struct RankedWord

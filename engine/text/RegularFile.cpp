@@ -36,7 +36,9 @@ RegularFile::Fault openFault()
 
 RegularFile::Fault RegularFile::check(const std::string& path, std::size_t maxBytes)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat(path.c_str(), &info) != 0)
         return openFault();
     return faultOf(info, maxBytes);
@@ -51,7 +53,9 @@ RegularFile RegularFile::read(const std::string& path, std::size_t maxBytes)
         file.fault = openFault();
         return file;
     }
-    struct stat info {};
+    struct stat info
+    {
+    };
     file.fault = ::fstat(fd, &info) == 0 ? faultOf(info, maxBytes) : Fault::Unreadable;
     if (file.fault == Fault::None) {
         // Read no more than allowed even if the file grows meanwhile.

@@ -68,7 +68,8 @@ public:
     /// Gets the documents collection into the empty @p documents.
     virtual HResult documents(Ref<Documents>& documents) = 0;
     /// Asks the server to quit; the three arguments are passed by reference.
-    virtual HResult quit(AutomationValue& saveChanges, AutomationValue& originalFormat, AutomationValue& routeDocument) = 0;
+    virtual HResult quit(AutomationValue& saveChanges, AutomationValue& originalFormat,
+                         AutomationValue& routeDocument) = 0;
     /// Checks @p word; @p arguments are the twelve arguments after it, in the server's order, each by reference.
     /// @p answer is the OLE Boolean result and keeps its value when the server does not write it.
     virtual HResult checkSpelling(const std::u16string& word, std::span<AutomationValue, 12> arguments,

@@ -7,8 +7,8 @@ namespace lexidot::word {
 /// A COM status code (HRESULT); a negative code is a failure.
 using HResult = std::int32_t;
 
-inline constexpr HResult kOk = 0;                                          // S_OK
-inline constexpr HResult kFail = static_cast<HResult>(0x80004005);         // E_FAIL
+inline constexpr HResult kOk = 0;                                           // S_OK
+inline constexpr HResult kFail = static_cast<HResult>(0x80004005);          // E_FAIL
 inline constexpr HResult kParamNotFound = static_cast<HResult>(0x80020004); // DISP_E_PARAMNOTFOUND
 
 inline constexpr bool failed(HResult status)

@@ -7,9 +7,7 @@
 
 namespace lexidot::word {
 
-CallGuard::CallGuard(Automation& automation, Question& question) : m_automation(automation), m_question(question)
-{
-}
+CallGuard::CallGuard(Automation& automation, Question& question) : m_automation(automation), m_question(question) {}
 
 bool CallGuard::check(HResult status, const char* callText, const char* file, int line)
 {

@@ -11,7 +11,8 @@ namespace {
 #if defined(__GNUC__)
 __attribute__((format(printf, 1, 2)))
 #endif
-std::string formatted(const char* format, ...)
+std::string
+formatted(const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
@@ -34,8 +35,8 @@ std::string callFailure(const char* callText, HResult status, const std::optiona
         return formatted("'%s': %s @ %s/%d", callText, systemMessage->c_str(), file, line);
     // The status as a 32-bit unsigned and signed number, as on the platform where long is 32 bits.
     return formatted("(%s) Error: %lX (%ld) @ %s/%d", callText,
-                     static_cast<unsigned long>(static_cast<std::uint32_t>(status)), static_cast<long>(status),
-                     file, line);
+                     static_cast<unsigned long>(static_cast<std::uint32_t>(status)), static_cast<long>(status), file,
+                     line);
 }
 
 std::string missingInterface(const char* condition, const char* file, int line)

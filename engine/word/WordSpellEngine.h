@@ -18,7 +18,7 @@ public:
     /// Creates the server's application object, minimizes and hides it and adds the scratch document.
     /// Throws whatever ended the sequence, after releasing what it had obtained.
     static std::unique_ptr<WordSpellEngine> connect(std::shared_ptr<Automation> automation,
-                                                     std::shared_ptr<Question> question);
+                                                    std::shared_ptr<Question> question);
     ~WordSpellEngine() override;
 
     bool isCorrect(const std::u16string& word) override;

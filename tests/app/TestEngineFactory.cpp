@@ -60,10 +60,7 @@ private slots:
         QCOMPARE(notes, QStringList{note});
     }
 
-    void connectsWithoutAnyoneToTell()
-    {
-        QVERIFY(lexidot::platformEngineFactory()());
-    }
+    void connectsWithoutAnyoneToTell() { QVERIFY(lexidot::platformEngineFactory()()); }
 };
 
 QTEST_GUILESS_MAIN(TestEngineFactory)

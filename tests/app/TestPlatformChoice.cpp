@@ -10,7 +10,8 @@ Q_DECLARE_METATYPE(lexidot::Platform)
 namespace {
 
 // Probes that answer from the row and note what was asked.
-struct ScriptedProbes {
+struct ScriptedProbes
+{
     bool xUp = false;
     QByteArray waylandSocketUp;
     QByteArrayList asked;
@@ -54,12 +55,10 @@ private slots:
         QTest::newRow("Wayland session, XWayland not running")
             << none << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("wayland") << false << wl0
             << Platform::Wayland << QByteArrayList{"x", wl0};
-        QTest::newRow("Wayland only, no DISPLAY")
-            << none << none << QByteArray("wayland-0") << QByteArray("wayland") << false << wl0 << Platform::Wayland
-            << QByteArrayList{wl0};
-        QTest::newRow("session type only: the default socket")
-            << none << none << none << QByteArray("wayland") << false << wl0 << Platform::Wayland
-            << QByteArrayList{wl0};
+        QTest::newRow("Wayland only, no DISPLAY") << none << none << QByteArray("wayland-0") << QByteArray("wayland")
+                                                  << false << wl0 << Platform::Wayland << QByteArrayList{wl0};
+        QTest::newRow("session type only: the default socket") << none << none << none << QByteArray("wayland") << false
+                                                               << wl0 << Platform::Wayland << QByteArrayList{wl0};
         QTest::newRow("WAYLAND_DISPLAY without session type")
             << none << none << QByteArray("wayland-1") << QByteArray("tty") << false
             << QByteArray("/run/user/1000/wayland-1") << Platform::Wayland
@@ -72,14 +71,13 @@ private slots:
         QTest::newRow("Wayland socket of an X11 session is not tried")
             << none << QByteArray(":0") << none << QByteArray("x11") << false << wl0 << Platform::None
             << QByteArrayList{"x"};
-        QTest::newRow("nothing answers") << none << QByteArray(":0") << QByteArray("wayland-0")
-                                         << QByteArray("wayland") << false << none << Platform::None
-                                         << QByteArrayList{"x", wl0};
+        QTest::newRow("nothing answers") << none << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("wayland")
+                                         << false << none << Platform::None << QByteArrayList{"x", wl0};
         QTest::newRow("no session at all")
             << none << none << none << none << false << none << Platform::None << QByteArrayList{};
-        QTest::newRow("user's platform, nothing tried") << QByteArray("wayland") << QByteArray(":0")
-                                                        << QByteArray("wayland-0") << QByteArray("wayland") << true
-                                                        << wl0 << Platform::AsChosen << QByteArrayList{};
+        QTest::newRow("user's platform, nothing tried")
+            << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("wayland") << true
+            << wl0 << Platform::AsChosen << QByteArrayList{};
         QTest::newRow("user's offscreen without any display")
             << QByteArray("offscreen") << none << none << none << false << none << Platform::AsChosen
             << QByteArrayList{};
@@ -110,8 +108,10 @@ private slots:
         QTest::addColumn<QByteArray>("waylandDisplay");
         QTest::addColumn<QByteArray>("runtimeDir");
         QTest::addColumn<QByteArray>("path");
-        QTest::newRow("name") << QByteArray("wayland-1") << QByteArray("/run/user/7") << QByteArray("/run/user/7/wayland-1");
-        QTest::newRow("default name") << QByteArray() << QByteArray("/run/user/7") << QByteArray("/run/user/7/wayland-0");
+        QTest::newRow("name") << QByteArray("wayland-1") << QByteArray("/run/user/7")
+                              << QByteArray("/run/user/7/wayland-1");
+        QTest::newRow("default name") << QByteArray() << QByteArray("/run/user/7")
+                                      << QByteArray("/run/user/7/wayland-0");
         QTest::newRow("absolute path") << QByteArray("/tmp/w") << QByteArray() << QByteArray("/tmp/w");
         QTest::newRow("no runtime folder") << QByteArray("wayland-0") << QByteArray() << QByteArray();
     }

@@ -150,7 +150,8 @@ private slots:
         QCOMPARE(QString::fromStdString(SingleInstanceGuard::lockDirectory()), runtime.path());
 
         qunsetenv("XDG_RUNTIME_DIR");
-        QCOMPARE(QString::fromStdString(SingleInstanceGuard::lockDirectory()), cache.filePath(QStringLiteral("lexidot")));
+        QCOMPARE(QString::fromStdString(SingleInstanceGuard::lockDirectory()),
+                 cache.filePath(QStringLiteral("lexidot")));
         QCOMPARE(modeOf(cache.filePath(QStringLiteral("lexidot")).toStdString()), 0700u);
 
         qunsetenv("XDG_CACHE_HOME");
@@ -212,7 +213,9 @@ private slots:
 private:
     static unsigned modeOf(const std::string& path)
     {
-        struct stat info {};
+        struct stat info
+        {
+        };
         return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
     }
 };

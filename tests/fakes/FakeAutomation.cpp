@@ -138,7 +138,8 @@ public:
             call({"GetSpellingSuggestions", word, {arguments.begin(), arguments.end()}}, Step::GetSpellingSuggestions);
         auto found = m_fake.suggestionsByWord.find(word);
         handOut<FakeSuggestions>(status, Step::GetSpellingSuggestions, 0, suggestions,
-                                 found == m_fake.suggestionsByWord.end() ? std::vector<std::u16string>{} : found->second);
+                                 found == m_fake.suggestionsByWord.end() ? std::vector<std::u16string>{}
+                                                                         : found->second);
         return status;
     }
 };

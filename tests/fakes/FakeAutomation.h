@@ -20,8 +20,20 @@ public:
     using AutomationValue = lexidot::word::AutomationValue;
 
     // The calls a test can make go wrong.
-    enum class Step { Create, QueryApplication, WindowState, Visible, Documents, Add, Quit,
-                      CheckSpelling, GetSpellingSuggestions, Count, Item, Name };
+    enum class Step {
+        Create,
+        QueryApplication,
+        WindowState,
+        Visible,
+        Documents,
+        Add,
+        Quit,
+        CheckSpelling,
+        GetSpellingSuggestions,
+        Count,
+        Item,
+        Name
+    };
 
     struct Call
     {

@@ -29,8 +29,7 @@ class FakeSpellEngine : public lexidot::SpellEngine
 public:
     // Words in @p correct are correct; @p suggestionsByWord answers the rest,
     // and a word in neither has no suggestions.
-    FakeSpellEngine(std::shared_ptr<FakeEngineLog> log,
-                    std::vector<std::u16string> correct = {},
+    FakeSpellEngine(std::shared_ptr<FakeEngineLog> log, std::vector<std::u16string> correct = {},
                     std::map<std::u16string, std::vector<std::u16string>> suggestionsByWord = {})
         : m_log(std::move(log)), m_correct(std::move(correct)), m_suggestions(std::move(suggestionsByWord))
     {

@@ -47,8 +47,17 @@ constexpr GUID kLibrary{0x6c1f0c01, 0x7a3b, 0x4e54, {0x9a, 0x1d, 0x3e, 0x11, 0x5
 class TypeBuilder
 {
 public:
-    enum Type { WindowStateValues, WindowState, Application, Documents, Document, DocumentClass, Suggestions,
-                Suggestion, TypeCount };
+    enum Type {
+        WindowStateValues,
+        WindowState,
+        Application,
+        Documents,
+        Document,
+        DocumentClass,
+        Suggestions,
+        Suggestion,
+        TypeCount
+    };
 
     struct Param
     {
@@ -273,11 +282,10 @@ HRESULT loadTypes(const wchar_t* file)
 {
     ComRef<ITypeLib> library;
     HRESULT status = LoadTypeLibEx(file, REGKIND_NONE, library.put());
-    for (const auto& [type, iid] : {std::pair{&g_types.application, &kApplicationInterface},
-                                    std::pair{&g_types.documents, &kDocumentsInterface},
-                                    std::pair{&g_types.document, &kDocumentInterface},
-                                    std::pair{&g_types.suggestions, &kSuggestionsInterface},
-                                    std::pair{&g_types.suggestion, &kSuggestionInterface}}) {
+    for (const auto& [type, iid] :
+         {std::pair{&g_types.application, &kApplicationInterface}, std::pair{&g_types.documents, &kDocumentsInterface},
+          std::pair{&g_types.document, &kDocumentInterface}, std::pair{&g_types.suggestions, &kSuggestionsInterface},
+          std::pair{&g_types.suggestion, &kSuggestionInterface}}) {
         if (SUCCEEDED(status))
             status = library->GetTypeInfoOfGuid(*iid, type->put());
     }
@@ -453,10 +461,7 @@ public:
 class ApplicationObject final : public Dispatch<IApplicationFake>
 {
 public:
-    ApplicationObject()
-        : Dispatch(kApplicationInterface, g_types.application.get(), L"Application")
-    {
-    }
+    ApplicationObject() : Dispatch(kApplicationInterface, g_types.application.get(), L"Application") {}
     HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override
     {
         log(L"get Name");
@@ -568,8 +573,7 @@ bool registerServer(const Options& options)
     if (FAILED(buildTypes(options, file)) || FAILED(loadTypes(file)))
         return false;
     return SUCCEEDED(CoRegisterClassObject(lexidot::word::win::kWordApplicationClass, &g_factory,
-                                           CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE,
-                                           &g_cookie));
+                                           CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE, &g_cookie));
 }
 
 void unregisterServer()

@@ -22,8 +22,8 @@ struct Options
 
 struct Record
 {
-    std::vector<std::wstring> calls;   // e.g. L"put WindowState 2", L"Documents.Add", L"release Document"
-    std::vector<VARIANT> lastValues;   // the by-reference values of the last call that had any
+    std::vector<std::wstring> calls; // e.g. L"put WindowState 2", L"Documents.Add", L"release Document"
+    std::vector<VARIANT> lastValues; // the by-reference values of the last call that had any
     std::wstring lastWord;
     int liveObjects = 0;
     int lateBoundCalls = 0;

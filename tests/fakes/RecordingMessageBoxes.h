@@ -23,10 +23,7 @@ public:
     {
         record(QStringLiteral("warning"), caption, text);
     }
-    void error(const QString& caption, const QString& text) override
-    {
-        record(QStringLiteral("error"), caption, text);
-    }
+    void error(const QString& caption, const QString& text) override { record(QStringLiteral("error"), caption, text); }
 
     QList<Box> boxes;
     std::function<void(const Box&)> whileOpen;

@@ -56,8 +56,7 @@ void TestCheckWordOnWordEngine::capitalsRuleCallsTheServer_data()
         << u"Paris"_s << QStringList{u"CheckSpelling paris"_s, u"CheckSpelling Paris"_s} << QStringList{u"Correct!"_s};
     // The server is asked about the lowered text; its rows are shown with the typed capital.
     QTest::newRow("wrong both ways, suggestions for the lowered text")
-        << u"Helo"_s
-        << QStringList{u"CheckSpelling helo"_s, u"CheckSpelling Helo"_s, u"GetSpellingSuggestions helo"_s}
+        << u"Helo"_s << QStringList{u"CheckSpelling helo"_s, u"CheckSpelling Helo"_s, u"GetSpellingSuggestions helo"_s}
         << QStringList{u"Hello"_s, u"Help"_s};
     QTest::newRow("lowered text correct, asked once")
         << u"HELLO"_s << QStringList{u"CheckSpelling hello"_s} << QStringList{u"Correct!"_s};

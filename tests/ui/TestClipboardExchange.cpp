@@ -65,10 +65,7 @@ Form1Harness::Suggestions suggestionTable()
 // A window connected to the fake engine, with the input box focused.
 struct ReadyWindow : Form1Harness
 {
-    ReadyWindow()
-        : Form1Harness(correctWords(), suggestionTable())
-    {
-    }
+    ReadyWindow() : Form1Harness(correctWords(), suggestionTable()) {}
 
     // Checks @p text, typed into the input box, so that the list shows its result.
     void check(const QString& text)
@@ -154,8 +151,7 @@ void TestClipboardExchange::pasteCheckTakesTheFirstWord_data()
     QTest::newRow("leading spaces") << QString() << u"   teh cat"_s << u"teh "_s << u"teh "_s << 1;
     QTest::newRow("leading line break and tab") << QString() << u"\r\n\tteh cat"_s << u"teh "_s << u"teh "_s << 1;
     QTest::newRow("one word") << QString() << u"teh"_s << u"teh"_s << u"teh"_s << 1;
-    QTest::newRow("one word after spaces, taken whole")
-        << QString() << u"   teh"_s << u"   teh"_s << u"   teh"_s << 1;
+    QTest::newRow("one word after spaces, taken whole") << QString() << u"   teh"_s << u"   teh"_s << u"   teh"_s << 1;
     // A box left empty or blank has nothing to check: no word is asked and no list shown.
     QTest::newRow("only spaces, taken whole, not checked") << QString() << u"    "_s << u"    "_s << QString() << 1;
     QTest::newRow("only blanks, taken whole, not checked")

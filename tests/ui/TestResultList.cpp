@@ -12,7 +12,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A shown list of four rows with a hint of its own, as the main window has it.
-struct ShownList {
+struct ShownList
+{
     ShownList()
     {
         list.setToolTip(u"Double-Click on Word  To Copy"_s);
@@ -105,8 +106,8 @@ private slots:
         QFETCH(int, selectedAfter);
         ShownList shown;
         lexidot::ResultList& list = shown.list;
-        list.setCurrentRow(currentBefore, selectedBefore ? QItemSelectionModel::ClearAndSelect
-                                                         : QItemSelectionModel::Clear);
+        list.setCurrentRow(currentBefore,
+                           selectedBefore ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Clear);
         QCOMPARE(list.selectedRow(), selectedBefore ? currentBefore : -1);
         QSignalSpy clicks(&list, &lexidot::ResultList::rowClicked);
 

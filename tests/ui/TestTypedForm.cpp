@@ -44,8 +44,8 @@ void TestTypedForm::inTypedForm_data()
     QTest::newRow("first word replaced") << u"Teh Cat"_s << u"the cat"_s << u"The Cat"_s;
     QTest::newRow("second word replaced") << u"The Cta sat"_s << u"the cat sat"_s << u"The Cat sat"_s;
     QTest::newRow("lower word among capitals") << u"NASA teh"_s << u"nasa the"_s << u"NASA the"_s;
-    QTest::newRow("punctuation as typed") << u"Wouldnt you agree?"_s << u"wouldn't you agree?"_s
-                                          << u"Wouldn't you agree?"_s;
+    QTest::newRow("punctuation as typed")
+        << u"Wouldnt you agree?"_s << u"wouldn't you agree?"_s << u"Wouldn't you agree?"_s;
     QTest::newRow("space after a pasted word") << u"Teh "_s << u"the"_s << u"The"_s;
 
     // Apostrophes
@@ -88,12 +88,12 @@ void TestTypedForm::accentTwinComesFirst_data()
                                    << QStringList{u"resume"_s, u"résumé"_s, u"presume"_s};
     QTest::newRow("accents left out") << u"naive"_s << QStringList{u"nave"_s, u"naïve"_s}
                                       << QStringList{u"naïve"_s, u"nave"_s};
-    QTest::newRow("with the typed capitals") << u"Cafe"_s << QStringList{u"cage"_s, u"café"_s}
-                                             << QStringList{u"Café"_s, u"Cage"_s};
-    QTest::newRow("in a text of several words") << u"the cafe"_s << QStringList{u"the cage"_s, u"the café"_s}
-                                                << QStringList{u"the café"_s, u"the cage"_s};
-    QTest::newRow("no twin: the engine's order") << u"teh"_s << QStringList{u"the"_s, u"tea"_s}
-                                                 << QStringList{u"the"_s, u"tea"_s};
+    QTest::newRow("with the typed capitals")
+        << u"Cafe"_s << QStringList{u"cage"_s, u"café"_s} << QStringList{u"Café"_s, u"Cage"_s};
+    QTest::newRow("in a text of several words")
+        << u"the cafe"_s << QStringList{u"the cage"_s, u"the café"_s} << QStringList{u"the café"_s, u"the cage"_s};
+    QTest::newRow("no twin: the engine's order")
+        << u"teh"_s << QStringList{u"the"_s, u"tea"_s} << QStringList{u"the"_s, u"tea"_s};
 }
 
 void TestTypedForm::accentTwinComesFirst()

@@ -242,15 +242,13 @@ void TestUnit1::failedConnectShowsTheBoxAndAsksToEnd_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("the engine's own connect error")
-        << std::function<void()>([] {
-               throw lexidot::EngineConnectError("Spelling Engine Error",
-                                                 "Cannot locate a spelling dictionary for de_DE (Wörterbuch)");
-           })
-        << u"Spelling Engine Error"_s << u"Cannot locate a spelling dictionary for de_DE (Wörterbuch)"_s;
-    QTest::newRow("any other error")
-        << std::function<void()>([] { throw std::runtime_error("out of handles"); }) << u"Spelling Engine Error"_s
-        << u"Cannot start the spelling engine: out of handles"_s;
+    QTest::newRow("the engine's own connect error") << std::function<void()>([] {
+        throw lexidot::EngineConnectError("Spelling Engine Error",
+                                          "Cannot locate a spelling dictionary for de_DE (Wörterbuch)");
+    }) << u"Spelling Engine Error"_s << u"Cannot locate a spelling dictionary for de_DE (Wörterbuch)"_s;
+    QTest::newRow("any other error") << std::function<void()>([] { throw std::runtime_error("out of handles"); })
+                                     << u"Spelling Engine Error"_s
+                                     << u"Cannot start the spelling engine: out of handles"_s;
 }
 
 void TestUnit1::failedConnectShowsTheBoxAndAsksToEnd()
@@ -378,9 +376,8 @@ void TestUnit1::writingTheSameTextRunsNoChange()
     harness.press(Qt::Key_Return);
     QSignalSpy changes(harness.Edit1(), &QLineEdit::textChanged);
     int changesSeenInside = -1;
-    connect(harness.Edit1(), &QLineEdit::textChanged, harness.form.get(), [&] {
-        changesSeenInside = harness.ListBox1()->isHidden() ? 1 : 0;
-    });
+    connect(harness.Edit1(), &QLineEdit::textChanged, harness.form.get(),
+            [&] { changesSeenInside = harness.ListBox1()->isHidden() ? 1 : 0; });
 
     harness.Edit1()->setText(u"teh"_s);
     QCOMPARE(changes.count(), 0);
@@ -405,9 +402,9 @@ void TestUnit1::shortcutKeysGoThroughTheFocusedControlsMenus_data()
     QTest::addColumn<QString>("clipboardAfter");
     QTest::addColumn<int>("checks");
 
-    const QString input = u"teh"_s;      // selected in the input box
+    const QString input = u"teh"_s;             // selected in the input box
     const QString before = u"from elsewhere"_s; // on the clipboard
-    const QString pasted = u"from "_s;   // what Paste+Check takes from it
+    const QString pasted = u"from "_s;          // what Paste+Check takes from it
     const int keypad = Qt::KeypadModifier;
     const int ctrl = Qt::ControlModifier;
     for (const QString& focus : {u"edit"_s, u"list"_s, u"window"_s}) {
@@ -415,15 +412,15 @@ void TestUnit1::shortcutKeysGoThroughTheFocusedControlsMenus_data()
             const QByteArray suffix = on ? " on" : " off";
             const QByteArray prefix = focus.toLatin1() + ": ";
             QTest::newRow(prefix + "keypad Enter" + suffix) << focus << int(Qt::Key_Enter) << keypad << u"SpellCheck1"_s
-                                                           << on << on << input << before << (on ? 1 : 0);
-            QTest::newRow(prefix + "Return" + suffix) << focus << int(Qt::Key_Return) << 0 << u"SpellCheck1"_s << on
-                                                     << on << input << before << (on ? 1 : 0);
+                                                            << on << on << input << before << (on ? 1 : 0);
+            QTest::newRow(prefix + "Return" + suffix)
+                << focus << int(Qt::Key_Return) << 0 << u"SpellCheck1"_s << on << on << input << before << (on ? 1 : 0);
             QTest::newRow(prefix + "Ctrl+V" + suffix) << focus << int(Qt::Key_V) << ctrl << u"Paste1"_s << on << on
-                                                     << (on ? pasted : input) << before << (on ? 1 : 0);
+                                                      << (on ? pasted : input) << before << (on ? 1 : 0);
             // Ctrl+C is "Copy" only in the list's menu; the input box copies its own selection.
             const bool copies = focus == u"list"_s && on;
             QTest::newRow(prefix + "Ctrl+C" + suffix) << focus << int(Qt::Key_C) << ctrl << u"Copy1"_s << on << copies
-                                                     << input << (focus == u"edit"_s ? input : before) << 0;
+                                                      << input << (focus == u"edit"_s ? input : before) << 0;
         }
     }
 }
@@ -576,13 +573,13 @@ void TestUnit1::checkAsksTheEngineAndFillsTheList_data()
         << u"Paris"_s << QStringList{u"paris"_s} << QStringList() << QStringList{u"Correct!"_s} << 18 << unlimited;
     QTest::newRow("correct only as typed") << u"NASA"_s << QStringList{u"nasa"_s, u"NASA"_s} << QStringList()
                                            << QStringList{u"Correct!"_s} << 18 << unlimited;
-    QTest::newRow("accented capitals lowered") << u"ÉCOLE"_s << QStringList{u"école"_s} << QStringList()
-                                               << QStringList{u"Correct!"_s} << 18 << unlimited;
+    QTest::newRow("accented capitals lowered")
+        << u"ÉCOLE"_s << QStringList{u"école"_s} << QStringList() << QStringList{u"Correct!"_s} << 18 << unlimited;
     QTest::newRow("two words passed whole")
         << u"Helo there"_s << QStringList{u"helo there"_s, u"Helo there"_s} << QStringList{u"helo there"_s}
         << QStringList{u"Hello there"_s, u"Hello"_s} << 31 << 59;
-    QTest::newRow("trailing space passed on") << u"teh "_s << QStringList{u"teh "_s} << QStringList{u"teh "_s}
-                                              << QStringList{u"the"_s} << 17 << 59;
+    QTest::newRow("trailing space passed on")
+        << u"teh "_s << QStringList{u"teh "_s} << QStringList{u"teh "_s} << QStringList{u"the"_s} << 17 << 59;
     QTest::newRow("no letters to lower, asked once") << u"12 !"_s << QStringList{u"12 !"_s} << QStringList{u"12 !"_s}
                                                      << QStringList{u"Sorry, No Suggestions"_s} << 18 << unlimited;
     // Qt's own conversions from UTF-16 would drop a leading U+FEFF and

@@ -32,12 +32,9 @@ QStringList linesOf(const QTextEdit* memo)
 struct MainWindowState
 {
     explicit MainWindowState(const Form1Harness& harness)
-        : input(harness.Edit1()->text())
-        , status(harness.Label1()->text())
-        , rows(harness.rows())
-        , listVisible(harness.ListBox1()->isVisible())
-        , checkable(harness.item("SpellCheck1")->isEnabled())
-        , copyable(harness.item("Copy1")->isEnabled())
+        : input(harness.Edit1()->text()), status(harness.Label1()->text()), rows(harness.rows()),
+          listVisible(harness.ListBox1()->isVisible()), checkable(harness.item("SpellCheck1")->isEnabled()),
+          copyable(harness.item("Copy1")->isEnabled())
     {
     }
     bool operator==(const MainWindowState&) const = default;

@@ -80,8 +80,8 @@ std::vector<std::u16string> check(lexidot::SpellEngine& engine, const QString& w
 
 void printTimings(const char* what, const Timings& timings)
 {
-    std::printf("%-40s mean %8.3f ms  median %8.3f ms  p95 %8.3f ms  p99 %8.3f ms  max %8.3f ms\n", what,
-                timings.mean, timings.median, timings.p95, timings.p99, timings.max);
+    std::printf("%-40s mean %8.3f ms  median %8.3f ms  p95 %8.3f ms  p99 %8.3f ms  max %8.3f ms\n", what, timings.mean,
+                timings.median, timings.p95, timings.p99, timings.max);
 }
 
 void benchLoad(const std::string& homeDir)
@@ -190,8 +190,8 @@ long residentKiB()
 void benchMemory(const std::string& homeDir)
 {
     constexpr int searches = 20000;
-    const QStringList misspellings{"teh", "recieve", "accomodation", "wierd", "definately", "occured", "seperate",
-                                   "untill"};
+    const QStringList misspellings{"teh",        "recieve", "accomodation", "wierd",
+                                   "definately", "occured", "seperate",     "untill"};
     AspellEngine engine("en_US", homeDir);
     const long before = residentKiB();
     QElapsedTimer timer;
@@ -241,14 +241,14 @@ bool isRight(const QString& row, const QString& typed, const QStringList& meant)
     if (lead + trail == 0 || row.size() <= lead + trail)
         return false;
     return row.startsWith(typed.first(lead)) && row.endsWith(typed.last(trail))
-        && meant.contains(row.sliced(lead, row.size() - lead - trail));
+           && meant.contains(row.sliced(lead, row.size() - lead - trail));
 }
 
 // Where the first of @p meant stands among the rows for @p typed, or -1.
 int rankOf(const std::vector<QString>& rows, const QString& typed, const QStringList& meant)
 {
-    const auto hit = std::find_if(rows.begin(), rows.end(),
-                                  [&](const QString& row) { return isRight(row, typed, meant); });
+    const auto hit =
+        std::find_if(rows.begin(), rows.end(), [&](const QString& row) { return isRight(row, typed, meant); });
     return hit == rows.end() ? -1 : int(hit - rows.begin());
 }
 
@@ -259,14 +259,14 @@ enum class Typed { Lowered, AsWritten };
 
 // Counts every line of a misspelling TAB word list; a codespell line only
 // when the dictionary accepts one of its corrections.
-Accuracy measureAccuracy(const std::vector<Misspelling>& list, const PlainAspell& dictionary, const CheckFunction& check,
-                         Typed typed = Typed::Lowered)
+Accuracy measureAccuracy(const std::vector<Misspelling>& list, const PlainAspell& dictionary,
+                         const CheckFunction& check, Typed typed = Typed::Lowered)
 {
     Accuracy accuracy;
     for (const Misspelling& line : list) {
-        if (line.codespellFormat
-            && std::none_of(line.meant.begin(), line.meant.end(),
-                            [&](const QString& word) { return dictionary.isCorrect(word); })) {
+        if (line.codespellFormat && std::none_of(line.meant.begin(), line.meant.end(), [&](const QString& word) {
+                return dictionary.isCorrect(word);
+            })) {
             ++accuracy.skipped;
             continue;
         }

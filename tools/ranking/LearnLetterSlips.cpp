@@ -26,7 +26,7 @@ using LetterCounts = std::array<double, 26>;
 
 struct SlipCounts
 {
-    LetterCounts extra {}, missing {}, typed {}, meant {};
+    LetterCounts extra{}, missing{}, typed{}, meant{};
     int lines = 0;
 };
 
@@ -91,7 +91,7 @@ LetterCounts rarities(const LetterCounts& slips, const LetterCounts& seen)
         allSeen += seen[letter];
     }
     const double averageRate = allSlips / std::max(1.0, allSeen);
-    LetterCounts bits {};
+    LetterCounts bits{};
     for (std::size_t letter = 0; letter < 26; ++letter) {
         const double rate = (slips[letter] + 0.5) / (seen[letter] + 1);
         bits[letter] = averageRate > 0 ? std::clamp(-std::log2(rate / averageRate), -3.0, 3.0) : 0;

@@ -29,7 +29,7 @@ struct Case
     QString typed;
     QStringList meant;
     std::vector<Candidate> candidates;
-    std::vector<std::size_t> right; // the candidates that are a word meant
+    std::vector<std::size_t> right;      // the candidates that are a word meant
     std::vector<lexidot::RowTier> tiers; // each candidate's: a pinned one comes first whatever its score
     // The edit cost of each candidate under editCostsOf, kept while only the other weights change.
     mutable std::vector<double> editCosts;
@@ -94,8 +94,8 @@ std::size_t rankOfRight(const Case& c, const RankingWeights& weights, std::vecto
         std::size_t above = 0;
         for (std::size_t i = 0; i < scores.size(); ++i)
             above += c.tiers[i] < c.tiers[right]
-                  || (c.tiers[i] == c.tiers[right]
-                      && (scores[i] < scores[right] || (scores[i] == scores[right] && i < right)));
+                     || (c.tiers[i] == c.tiers[right]
+                         && (scores[i] < scores[right] || (scores[i] == scores[right] && i < right)));
         best = std::min(best, above);
     }
     return best;

@@ -10,9 +10,9 @@
 namespace lexidot {
 
 ClipboardUnreadable::ClipboardUnreadable()
-    : std::runtime_error(QGuiApplication::translate("Clipboard",
-                                                    "Cannot read the clipboard: the program that holds it does not answer")
-                             .toStdString())
+    : std::runtime_error(
+        QGuiApplication::translate("Clipboard", "Cannot read the clipboard: the program that holds it does not answer")
+            .toStdString())
 {
 }
 

@@ -15,7 +15,7 @@ namespace {
 bool isPlainText(const QString& format)
 {
     return format.compare(u"text/plain", Qt::CaseInsensitive) == 0
-        || format.compare(u"text/plain;charset=utf-8", Qt::CaseInsensitive) == 0;
+           || format.compare(u"text/plain;charset=utf-8", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace

@@ -24,8 +24,7 @@ uint8_t eventType(const xcb_generic_event_t* event)
 
 } // namespace
 
-SelectionTransfer::SelectionTransfer(std::chrono::steady_clock::time_point deadline)
-    : m_deadline(deadline)
+SelectionTransfer::SelectionTransfer(std::chrono::steady_clock::time_point deadline) : m_deadline(deadline)
 {
     int screenNumber = 0;
     m_connection = xcb_connect(nullptr, &screenNumber);
@@ -99,10 +98,11 @@ std::optional<SelectionTransfer::Property> SelectionTransfer::convert(xcb_atom_t
 {
     xcb_convert_selection(m_connection, m_window, m_clipboard, target, m_property, XCB_CURRENT_TIME);
     xcb_flush(m_connection);
-    const Reply<xcb_generic_event_t> event(waitForEvent([](const xcb_generic_event_t* event, const SelectionTransfer& self) {
-        return eventType(event) == XCB_SELECTION_NOTIFY
-            && reinterpret_cast<const xcb_selection_notify_event_t*>(event)->requestor == self.m_window;
-    }));
+    const Reply<xcb_generic_event_t> event(
+        waitForEvent([](const xcb_generic_event_t* event, const SelectionTransfer& self) {
+            return eventType(event) == XCB_SELECTION_NOTIFY
+                   && reinterpret_cast<const xcb_selection_notify_event_t*>(event)->requestor == self.m_window;
+        }));
     // No owner, or an owner that refuses the target, answers with no property.
     if (reinterpret_cast<const xcb_selection_notify_event_t*>(event.get())->property == XCB_NONE)
         return std::nullopt;
@@ -136,7 +136,7 @@ SelectionTransfer::Property SelectionTransfer::takeIncrementally()
         std::free(waitForEvent([](const xcb_generic_event_t* event, const SelectionTransfer& self) {
             const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
             return eventType(event) == XCB_PROPERTY_NOTIFY && change->window == self.m_window
-                && change->atom == self.m_property && change->state == XCB_PROPERTY_NEW_VALUE;
+                   && change->atom == self.m_property && change->state == XCB_PROPERTY_NEW_VALUE;
         }));
         Property part = takeProperty();
         if (part.bytes.isEmpty())

@@ -15,10 +15,7 @@ namespace lexidot::x11 {
 class TransferTimedOut : public std::runtime_error
 {
 public:
-    TransferTimedOut()
-        : std::runtime_error("clipboard owner did not answer in time")
-    {
-    }
+    TransferTimedOut() : std::runtime_error("clipboard owner did not answer in time") {}
 };
 
 // One exchange with the owner of the CLIPBOARD selection, on a connection to

@@ -10,8 +10,8 @@ namespace lexidot::x11 {
 
 /// The text targets this program asks for, best first: the UTF-8 ones
 /// before the Latin-1 STRING, and TEXT, whose owner picks the type, after them.
-constexpr std::array<const char*, 5> textTargets = {
-    "UTF8_STRING", "text/plain;charset=utf-8", "STRING", "TEXT", "text/plain"};
+constexpr std::array<const char*, 5> textTargets = {"UTF8_STRING", "text/plain;charset=utf-8", "STRING", "TEXT",
+                                                    "text/plain"};
 
 /// The text in @p bytes, which the owner sent with the type named @p type.
 /// STRING is Latin-1; COMPOUND_TEXT is read as Latin-1 as well, which is

@@ -9,9 +9,7 @@
 
 namespace lexidot::word::win {
 
-ComAutomation::ComAutomation() : m_comInitialised(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
-{
-}
+ComAutomation::ComAutomation() : m_comInitialised(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
 
 ComAutomation::~ComAutomation()
 {
@@ -51,10 +49,9 @@ HResult ComAutomation::queryApplication(AutomationObject& object, Ref<Applicatio
 std::optional<std::string> ComAutomation::systemMessage(HResult status)
 {
     wchar_t* buffer = nullptr;
-    const DWORD length =
-        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, static_cast<DWORD>(status), LANG_USER_DEFAULT, reinterpret_cast<wchar_t*>(&buffer),
-                       0, nullptr);
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        static_cast<DWORD>(status), LANG_USER_DEFAULT, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     if (length == 0 || !buffer)
         return std::nullopt;
     std::string text = toUtf8(std::wstring_view(buffer, length));

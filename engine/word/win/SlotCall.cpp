@@ -26,9 +26,7 @@ VARIANT toVariant(const AutomationValue& value)
 
 } // namespace
 
-SlotCall::SlotCall(const Slot& slot) : m_slot(slot)
-{
-}
+SlotCall::SlotCall(const Slot& slot) : m_slot(slot) {}
 
 SlotCall::~SlotCall()
 {
@@ -100,8 +98,8 @@ HRESULT SlotCall::invoke(IUnknown* object)
         pointers.push_back(&argument);
     }
     VARIANT status{};
-    const HRESULT called = DispCallFunc(object, m_slot.offset, CC_STDCALL, VT_ERROR,
-                                        static_cast<UINT>(pointers.size()), types.data(), pointers.data(), &status);
+    const HRESULT called = DispCallFunc(object, m_slot.offset, CC_STDCALL, VT_ERROR, static_cast<UINT>(pointers.size()),
+                                        types.data(), pointers.data(), &status);
     return FAILED(called) ? called : V_ERROR(&status);
 }
 

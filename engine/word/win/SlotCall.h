@@ -39,7 +39,7 @@ private:
     HRESULT invoke(IUnknown* object);
 
     Slot m_slot;
-    HRESULT m_failure = S_OK; // set when an argument could not be made; the call is then not made
+    HRESULT m_failure = S_OK;           // set when an argument could not be made; the call is then not made
     std::deque<VARIANTARG> m_arguments; // what DispCallFunc passes, in order
     std::deque<VARIANT> m_values;       // the variants passed by reference
 };

@@ -31,11 +31,11 @@ struct Member
     std::optional<Shape> result;
 };
 
-#define RETURN_IF_FAILED(call)                                                                                      \
-    do {                                                                                                             \
-        const HRESULT status_ = (call);                                                                              \
-        if (FAILED(status_))                                                                                         \
-            return status_;                                                                                          \
+#define RETURN_IF_FAILED(call)                                                                                         \
+    do {                                                                                                               \
+        const HRESULT status_ = (call);                                                                                \
+        if (FAILED(status_))                                                                                           \
+            return status_;                                                                                            \
     } while (false)
 
 class TypeAttr
@@ -222,8 +222,8 @@ HRESULT checkParameters(ITypeInfo* type, const FUNCDESC& function, const Member&
     const UINT results = member.result ? 1 : 0;
     const UINT all = static_cast<UINT>(function.cParams);
     const bool inTable = function.funckind == FUNC_VIRTUAL || function.funckind == FUNC_PUREVIRTUAL;
-    if (!inTable || function.callconv != CC_STDCALL
-        || function.elemdescFunc.tdesc.vt != VT_HRESULT || all < ours + results)
+    if (!inTable || function.callconv != CC_STDCALL || function.elemdescFunc.tdesc.vt != VT_HRESULT
+        || all < ours + results)
         return TYPE_E_TYPEMISMATCH;
     for (UINT i = 0; i < all; ++i) {
         const Parameter parameter = parameterOf(type, function.lprgelemdescParam[i]);
@@ -295,22 +295,22 @@ HRESULT readWordLayout(IUnknown* application, WordLayout& layout)
     ComRef<ITypeInfo> suggestion;
     RETURN_IF_FAILED(findSlot(app.get(), {L"WindowState", INVOKE_PROPERTYPUT, {S::Int32}, {}}, layout.putWindowState));
     RETURN_IF_FAILED(findSlot(app.get(), {L"Visible", INVOKE_PROPERTYPUT, {S::Boolean}, {}}, layout.putVisible));
-    RETURN_IF_FAILED(findSlot(app.get(), {L"Documents", INVOKE_PROPERTYGET, {}, S::ObjectOut}, layout.getDocuments,
-                              &documents));
+    RETURN_IF_FAILED(
+        findSlot(app.get(), {L"Documents", INVOKE_PROPERTYGET, {}, S::ObjectOut}, layout.getDocuments, &documents));
     RETURN_IF_FAILED(requireIdentity(documents.get(), kDocumentsInterface));
     RETURN_IF_FAILED(
         findSlot(app.get(), {L"Quit", INVOKE_FUNC, {S::ValueRef, S::ValueRef, S::ValueRef}, {}}, layout.quit));
     // Word, CustomDictionary, IgnoreUppercase, MainDictionary, CustomDictionary2 to 10.
-    RETURN_IF_FAILED(findSlot(app.get(),
-                              {L"CheckSpelling", INVOKE_FUNC,
-                               with({S::String, S::ValueRef, S::ValueRef, S::ValueRef}, nine), S::BooleanOut},
-                              layout.checkSpelling));
+    RETURN_IF_FAILED(findSlot(
+        app.get(),
+        {L"CheckSpelling", INVOKE_FUNC, with({S::String, S::ValueRef, S::ValueRef, S::ValueRef}, nine), S::BooleanOut},
+        layout.checkSpelling));
     // Word, CustomDictionary, IgnoreUppercase, MainDictionary, SuggestionMode, CustomDictionary2 to 10.
-    RETURN_IF_FAILED(findSlot(app.get(),
-                              {L"GetSpellingSuggestions", INVOKE_FUNC,
-                               with({S::String, S::ValueRef, S::ValueRef, S::ValueRef, S::ValueRef}, nine),
-                               S::ObjectOut},
-                              layout.getSpellingSuggestions, &suggestions));
+    RETURN_IF_FAILED(
+        findSlot(app.get(),
+                 {L"GetSpellingSuggestions", INVOKE_FUNC,
+                  with({S::String, S::ValueRef, S::ValueRef, S::ValueRef, S::ValueRef}, nine), S::ObjectOut},
+                 layout.getSpellingSuggestions, &suggestions));
     RETURN_IF_FAILED(findSlot(documents.get(), {L"Add", INVOKE_FUNC, {S::ValueRef, S::ValueRef}, S::ObjectOut},
                               layout.add, &document));
     RETURN_IF_FAILED(requireIdentity(document.get(), kDocumentInterface));

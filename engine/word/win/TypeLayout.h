@@ -11,8 +11,8 @@ namespace lexidot::word::win {
 /// One member's place in a function table.
 struct Slot
 {
-    ULONG_PTR offset = 0;     // byte offset of the function in the table
-    UINT optionalExtras = 0;  // optional by-reference parameters after ours, passed as omitted
+    ULONG_PTR offset = 0;    // byte offset of the function in the table
+    UINT optionalExtras = 0; // optional by-reference parameters after ours, passed as omitted
 };
 
 struct WordLayout

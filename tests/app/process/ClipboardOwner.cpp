@@ -219,7 +219,8 @@ int ping(xcb_window_t window, double seconds)
             if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && reply->data.data32[0] == pingAtom) {
                 const size_t number = std::min<size_t>(reply->data.data32[1], sent.size());
                 for (; answered < number; ++answered) {
-                    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent[answered]);
+                    const auto waited =
+                        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent[answered]);
                     longest = std::max<long>(longest, waited.count());
                 }
             }

@@ -179,28 +179,73 @@ void TestAspellEngine::firstMisspeltWordIsReplacedInTheText_data()
     QTest::addColumn<QString>("firstRow");
     QTest::addColumn<QString>("alsoRow");
 
-    QTest::newRow("one word") << "teh" << "" << "" << "the" << "tech";
-    QTest::newRow("comma after") << "teh," << "" << "," << "the," << "tech,";
-    QTest::newRow("first of two words") << "teh cat" << "" << " cat" << "the cat" << "";
-    QTest::newRow("between correct words") << "the teh cat" << "the " << " cat" << "the the cat" << "";
-    QTest::newRow("in brackets") << "(teh)" << "(" << ")" << "(the)" << "";
-    QTest::newRow("quoted") << "'teh'" << "'" << "'" << "'the'" << "";
-    QTest::newRow("punctuation both sides, several words")
-        << "Hello, wrold!" << "Hello, " << "!" << "Hello, world!" << "";
-    QTest::newRow("only the first of two misspellings") << "teh tehh" << "" << " tehh" << "the tehh" << "";
+    QTest::newRow("one word") << "teh"
+                              << ""
+                              << ""
+                              << "the"
+                              << "tech";
+    QTest::newRow("comma after") << "teh,"
+                                 << ""
+                                 << ","
+                                 << "the,"
+                                 << "tech,";
+    QTest::newRow("first of two words") << "teh cat"
+                                        << ""
+                                        << " cat"
+                                        << "the cat"
+                                        << "";
+    QTest::newRow("between correct words") << "the teh cat"
+                                           << "the "
+                                           << " cat"
+                                           << "the the cat"
+                                           << "";
+    QTest::newRow("in brackets") << "(teh)"
+                                 << "("
+                                 << ")"
+                                 << "(the)"
+                                 << "";
+    QTest::newRow("quoted") << "'teh'"
+                            << "'"
+                            << "'"
+                            << "'the'"
+                            << "";
+    QTest::newRow("punctuation both sides, several words") << "Hello, wrold!"
+                                                           << "Hello, "
+                                                           << "!"
+                                                           << "Hello, world!"
+                                                           << "";
+    QTest::newRow("only the first of two misspellings") << "teh tehh"
+                                                        << ""
+                                                        << " tehh"
+                                                        << "the tehh"
+                                                        << "";
     // The window lowers the text it asks about, so a name lost its capitals
     // on the way: the misspelling after it is the one to mend.
-    QTest::newRow("after a name lowered") << "paris teh" << "paris " << "" << "paris the" << "";
-    QTest::newRow("only names lowered") << "paris london" << "" << " london" << "Paris london" << "";
-    QTest::newRow("after a word with a digit") << "5th teh" << "5th " << "" << "5th the" << "";
+    QTest::newRow("after a name lowered") << "paris teh"
+                                          << "paris "
+                                          << ""
+                                          << "paris the"
+                                          << "";
+    QTest::newRow("only names lowered") << "paris london"
+                                        << ""
+                                        << " london"
+                                        << "Paris london"
+                                        << "";
+    QTest::newRow("after a word with a digit") << "5th teh"
+                                               << "5th "
+                                               << ""
+                                               << "5th the"
+                                               << "";
     QTest::newRow("after a word in another script")
         << QString::fromUtf16(u"\u043c\u0438\u0440 teh") << QString::fromUtf16(u"\u043c\u0438\u0440 ") << ""
         << QString::fromUtf16(u"\u043c\u0438\u0440 the") << "";
     QTest::newRow("after a character beyond the BMP")
         << QString::fromUtf16(u"\U0001F600 teh") << QString::fromUtf16(u"\U0001F600 ") << ""
         << QString::fromUtf16(u"\U0001F600 the") << "";
-    QTest::newRow("accented word replaced whole") << QString::fromUtf16(u"na\u00efve cat") << "" << " cat"
-                                                  << "naive cat" << "";
+    QTest::newRow("accented word replaced whole") << QString::fromUtf16(u"na\u00efve cat") << ""
+                                                  << " cat"
+                                                  << "naive cat"
+                                                  << "";
     // Qt's own conversions would drop a leading U+FEFF, or byte-swap all
     // after a leading U+FFFE.
     QTest::newRow("leading U+FEFF kept") << QChar(0xfeff) + u"teh cat"_s << QString(QChar(0xfeff)) << " cat"
@@ -214,19 +259,30 @@ void TestAspellEngine::markOrHyphenReadAsMeantComesFirst_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("firstRow");
     // A ';' or '`' typed for an apostrophe.
-    QTest::newRow("semicolon") << "didn;t" << "didn't";
-    QTest::newRow("backtick, words after") << "isn`t it" << "isn't it";
-    QTest::newRow("word still wrong") << "dosen;t" << "doesn't";
-    QTest::newRow("backtick, word still wrong") << "coulden`t" << "couldn't";
+    QTest::newRow("semicolon") << "didn;t"
+                               << "didn't";
+    QTest::newRow("backtick, words after") << "isn`t it"
+                                           << "isn't it";
+    QTest::newRow("word still wrong") << "dosen;t"
+                                      << "doesn't";
+    QTest::newRow("backtick, word still wrong") << "coulden`t"
+                                                << "couldn't";
     // Only the misspelt word's own mark: here "teh" is the misspelt word.
-    QTest::newRow("another word wrong") << "teh didn;t" << "the didn;t";
+    QTest::newRow("another word wrong") << "teh didn;t"
+                                        << "the didn;t";
     // A hyphenated compound, weighed whole and by its misspelt part.
-    QTest::newRow("hyphen the word lacks") << "mis-match" << "mismatch";
-    QTest::newRow("hyphen and a slip") << "de-fualt" << "default";
-    QTest::newRow("slip in the second part") << "well-knwn" << "well-known";
-    QTest::newRow("slip in the first part") << "slef-esteem" << "self-esteem";
-    QTest::newRow("three parts") << "mother-in-lwa" << "mother-in-law";
-    QTest::newRow("among other words") << "a well-knwn fact" << "a well-known fact";
+    QTest::newRow("hyphen the word lacks") << "mis-match"
+                                           << "mismatch";
+    QTest::newRow("hyphen and a slip") << "de-fualt"
+                                       << "default";
+    QTest::newRow("slip in the second part") << "well-knwn"
+                                             << "well-known";
+    QTest::newRow("slip in the first part") << "slef-esteem"
+                                            << "self-esteem";
+    QTest::newRow("three parts") << "mother-in-lwa"
+                                 << "mother-in-law";
+    QTest::newRow("among other words") << "a well-knwn fact"
+                                       << "a well-known fact";
 }
 
 void TestAspellEngine::markOrHyphenReadAsMeantComesFirst()
@@ -365,48 +421,90 @@ void TestAspellEngine::intendedWordRanksHigh_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("intended");
     QTest::addColumn<int>("within"); // 1: first; 4: among the rows that show without scrolling
-    QTest::newRow("swap: hwen") << "hwen" << "when" << 1;
-    QTest::newRow("swap: colse") << "colse" << "close" << 4;
-    QTest::newRow("doubling: aple") << "aple" << "apple" << 4;
-    QTest::newRow("doubling: leter") << "leter" << "letter" << 1;
-    QTest::newRow("doubling: bigest") << "bigest" << "biggest" << 1;
-    QTest::newRow("doubling: coffe") << "coffe" << "coffee" << 1;
-    QTest::newRow("doubling: sumer") << "sumer" << "summer" << 4;
-    QTest::newRow("doubling: yelow") << "yelow" << "yellow" << 1;
-    QTest::newRow("doubling: balon") << "balon" << "balloon" << 4;
-    QTest::newRow("doubling: dolar") << "dolar" << "dollar" << 1;
-    QTest::newRow("doubling: tomorow") << "tomorow" << "tomorrow" << 1;
-    QTest::newRow("typed twice: housse") << "housse" << "house" << 1;
-    QTest::newRow("typed twice: thhe") << "thhe" << "the" << 1;
-    QTest::newRow("typed twice: wherre") << "wherre" << "where" << 1;
-    QTest::newRow("typed twice: moneey") << "moneey" << "money" << 1;
-    QTest::newRow("typed three times: helllo") << "helllo" << "hello" << 1;
-    QTest::newRow("vowel: gramer") << "gramer" << "grammar" << 4;
-    QTest::newRow("keyboard: wprd") << "wprd" << "word" << 1;
-    QTest::newRow("keyboard: chsir") << "chsir" << "chair" << 1;
-    QTest::newRow("keyboard: mpney") << "mpney" << "money" << 1;
-    QTest::newRow("keyboard: hpuse") << "hpuse" << "house" << 1;
-    QTest::newRow("keyboard: bpok") << "bpok" << "book" << 4;
-    QTest::newRow("keyboard: tesm") << "tesm" << "team" << 4;
-    QTest::newRow("keyboard: wster") << "wster" << "water" << 4;
-    QTest::newRow("left out: problm") << "problm" << "problem" << 1;
-    QTest::newRow("left out: compny") << "compny" << "company" << 1;
-    QTest::newRow("left out: famly") << "famly" << "family" << 1;
-    QTest::newRow("left out: peple") << "peple" << "people" << 1;
-    QTest::newRow("left out: numbr") << "numbr" << "number" << 1;
-    QTest::newRow("left out: sentnce") << "sentnce" << "sentence" << 1;
-    QTest::newRow("left out: gardn") << "gardn" << "garden" << 1;
-    QTest::newRow("left out: wintr") << "wintr" << "winter" << 1;
-    QTest::newRow("sound: fone") << "fone" << "phone" << 4;
-    QTest::newRow("sound: nite") << "nite" << "night" << 4;
-    QTest::newRow("sound: skool") << "skool" << "school" << 4;
-    QTest::newRow("sound: elefant") << "elefant" << "elephant" << 1;
-    QTest::newRow("sound: fysics") << "fysics" << "physics" << 1;
-    QTest::newRow("sound: enuf") << "enuf" << "enough" << 4;
-    QTest::newRow("irregular past: teached") << "teached" << "taught" << 1;
-    QTest::newRow("irregular past: catched") << "catched" << "caught" << 1;
-    QTest::newRow("irregular past: buyed") << "buyed" << "bought" << 1;
-    QTest::newRow("irregular past: runned") << "runned" << "ran" << 4;
+    QTest::newRow("swap: hwen") << "hwen"
+                                << "when" << 1;
+    QTest::newRow("swap: colse") << "colse"
+                                 << "close" << 4;
+    QTest::newRow("doubling: aple") << "aple"
+                                    << "apple" << 4;
+    QTest::newRow("doubling: leter") << "leter"
+                                     << "letter" << 1;
+    QTest::newRow("doubling: bigest") << "bigest"
+                                      << "biggest" << 1;
+    QTest::newRow("doubling: coffe") << "coffe"
+                                     << "coffee" << 1;
+    QTest::newRow("doubling: sumer") << "sumer"
+                                     << "summer" << 4;
+    QTest::newRow("doubling: yelow") << "yelow"
+                                     << "yellow" << 1;
+    QTest::newRow("doubling: balon") << "balon"
+                                     << "balloon" << 4;
+    QTest::newRow("doubling: dolar") << "dolar"
+                                     << "dollar" << 1;
+    QTest::newRow("doubling: tomorow") << "tomorow"
+                                       << "tomorrow" << 1;
+    QTest::newRow("typed twice: housse") << "housse"
+                                         << "house" << 1;
+    QTest::newRow("typed twice: thhe") << "thhe"
+                                       << "the" << 1;
+    QTest::newRow("typed twice: wherre") << "wherre"
+                                         << "where" << 1;
+    QTest::newRow("typed twice: moneey") << "moneey"
+                                         << "money" << 1;
+    QTest::newRow("typed three times: helllo") << "helllo"
+                                               << "hello" << 1;
+    QTest::newRow("vowel: gramer") << "gramer"
+                                   << "grammar" << 4;
+    QTest::newRow("keyboard: wprd") << "wprd"
+                                    << "word" << 1;
+    QTest::newRow("keyboard: chsir") << "chsir"
+                                     << "chair" << 1;
+    QTest::newRow("keyboard: mpney") << "mpney"
+                                     << "money" << 1;
+    QTest::newRow("keyboard: hpuse") << "hpuse"
+                                     << "house" << 1;
+    QTest::newRow("keyboard: bpok") << "bpok"
+                                    << "book" << 4;
+    QTest::newRow("keyboard: tesm") << "tesm"
+                                    << "team" << 4;
+    QTest::newRow("keyboard: wster") << "wster"
+                                     << "water" << 4;
+    QTest::newRow("left out: problm") << "problm"
+                                      << "problem" << 1;
+    QTest::newRow("left out: compny") << "compny"
+                                      << "company" << 1;
+    QTest::newRow("left out: famly") << "famly"
+                                     << "family" << 1;
+    QTest::newRow("left out: peple") << "peple"
+                                     << "people" << 1;
+    QTest::newRow("left out: numbr") << "numbr"
+                                     << "number" << 1;
+    QTest::newRow("left out: sentnce") << "sentnce"
+                                       << "sentence" << 1;
+    QTest::newRow("left out: gardn") << "gardn"
+                                     << "garden" << 1;
+    QTest::newRow("left out: wintr") << "wintr"
+                                     << "winter" << 1;
+    QTest::newRow("sound: fone") << "fone"
+                                 << "phone" << 4;
+    QTest::newRow("sound: nite") << "nite"
+                                 << "night" << 4;
+    QTest::newRow("sound: skool") << "skool"
+                                  << "school" << 4;
+    QTest::newRow("sound: elefant") << "elefant"
+                                    << "elephant" << 1;
+    QTest::newRow("sound: fysics") << "fysics"
+                                   << "physics" << 1;
+    QTest::newRow("sound: enuf") << "enuf"
+                                 << "enough" << 4;
+    QTest::newRow("irregular past: teached") << "teached"
+                                             << "taught" << 1;
+    QTest::newRow("irregular past: catched") << "catched"
+                                             << "caught" << 1;
+    QTest::newRow("irregular past: buyed") << "buyed"
+                                           << "bought" << 1;
+    QTest::newRow("irregular past: runned") << "runned"
+                                            << "ran" << 4;
 }
 
 void TestAspellEngine::intendedWordRanksHigh()
@@ -426,10 +524,14 @@ void TestAspellEngine::lowerCasedProperNounKeepsItsCapitalFirst_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("name");
-    QTest::newRow("paris") << "paris" << "Paris";
-    QTest::newRow("london") << "london" << "London";
-    QTest::newRow("america") << "america" << "America";
-    QTest::newRow("monday") << "monday" << "Monday";
+    QTest::newRow("paris") << "paris"
+                           << "Paris";
+    QTest::newRow("london") << "london"
+                            << "London";
+    QTest::newRow("america") << "america"
+                             << "America";
+    QTest::newRow("monday") << "monday"
+                            << "Monday";
 }
 
 void TestAspellEngine::lowerCasedProperNounKeepsItsCapitalFirst()
@@ -469,7 +571,15 @@ void TestAspellEngine::answersAreAspellsOwn()
     QStringList sample;
     for (qsizetype i = 0; i < words.size(); i += 50)
         sample << words[i] << words[i] + "x" << QString(words[i]).replace(u'e', u'a');
-    sample << "the" << "teh" << "paris" << "Paris" << "colour" << "color" << "recieve" << "don't" << "dont";
+    sample << "the"
+           << "teh"
+           << "paris"
+           << "Paris"
+           << "colour"
+           << "color"
+           << "recieve"
+           << "don't"
+           << "dont";
     for (const QString& word : std::as_const(sample)) {
         const QByteArray utf8 = word.toUtf8();
         const bool aspellSays = aspell_speller_check(aspell, utf8.constData(), int(utf8.size())) == 1;

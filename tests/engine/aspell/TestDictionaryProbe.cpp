@@ -106,7 +106,9 @@ void TestDictionaryProbe::personalWordListFaultNamesTheFile_data()
     QTest::addColumn<QString>("fault");
 
     QTest::newRow("not a word list") << QByteArray("garbage\nmore\n") << QStringLiteral("is not in the proper format");
-    QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10)
+    QTest::newRow("binary") << QByteArray("\x7f"
+                                          "ELF\x02\x01\x01\0\0\0",
+                                          10)
                             << QStringLiteral("is not in the proper format");
     QTest::newRow("another language") << QByteArray("personal_ws-1.1 de 1\nHallo\n")
                                       << QStringLiteral("Expected language \"en\" but got \"de\"");

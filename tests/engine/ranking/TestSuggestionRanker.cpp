@@ -107,14 +107,30 @@ void TestSuggestionRanker::slipCostsLessThanPlainEdit_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("slip");
     QTest::addColumn<QString>("plainEdit");
-    QTest::newRow("swapped neighbours") << "form" << "from" << "frum";
-    QTest::newRow("letter moved two places") << "bowl" << "blow" << "bocl";
-    QTest::newRow("letter doubled") << "untill" << "until" << "untie";
-    QTest::newRow("double typed once") << "ocasion" << "occasion" << "ocarion";
-    QTest::newRow("spelling of a sound") << "fone" << "phone" << "fine";
-    QTest::newRow("ending before -s") << "babys" << "babies" << "barys";
-    QTest::newRow("vowel for vowel") << "seperate" << "separate" << "sexerate";
-    QTest::newRow("keyboard neighbour") << "wprd" << "word" << "ward";
+    QTest::newRow("swapped neighbours") << "form"
+                                        << "from"
+                                        << "frum";
+    QTest::newRow("letter moved two places") << "bowl"
+                                             << "blow"
+                                             << "bocl";
+    QTest::newRow("letter doubled") << "untill"
+                                    << "until"
+                                    << "untie";
+    QTest::newRow("double typed once") << "ocasion"
+                                       << "occasion"
+                                       << "ocarion";
+    QTest::newRow("spelling of a sound") << "fone"
+                                         << "phone"
+                                         << "fine";
+    QTest::newRow("ending before -s") << "babys"
+                                      << "babies"
+                                      << "barys";
+    QTest::newRow("vowel for vowel") << "seperate"
+                                     << "separate"
+                                     << "sexerate";
+    QTest::newRow("keyboard neighbour") << "wprd"
+                                        << "word"
+                                        << "ward";
 }
 
 void TestSuggestionRanker::slipCostsLessThanPlainEdit()
@@ -138,16 +154,26 @@ void TestSuggestionRanker::editCostCountsEachEdit_data()
     QTest::addColumn<double>("cost");
     EditCosts unit; // every slip costs 1
     unit.vowelForVowel = unit.keyboardNeighbour = unit.doubling = unit.swap = unit.moved = unit.punctuation = 1;
-    QTest::newRow("same") << "word" << "word" << 0.0;
-    QTest::newRow("both empty") << "" << "" << 0.0;
-    QTest::newRow("from empty") << "" << "abc" << 3.0;
-    QTest::newRow("to empty") << "abc" << "" << 3.0;
-    QTest::newRow("case counts") << "Word" << "word" << 1.0;
-    QTest::newRow("swap is one edit") << "hte" << "the" << 1.0;
-    QTest::newRow("letter moved two places is one edit") << "bcade" << "abcde" << 1.0;
-    QTest::newRow("letter moved three places is one edit") << "abcde" << "bcdae" << 1.0;
-    QTest::newRow("letter moved four places is two") << "bcdea" << "abcde" << 2.0;
-    QTest::newRow("two substitutions") << "cat" << "dog" << 3.0;
+    QTest::newRow("same") << "word"
+                          << "word" << 0.0;
+    QTest::newRow("both empty") << ""
+                                << "" << 0.0;
+    QTest::newRow("from empty") << ""
+                                << "abc" << 3.0;
+    QTest::newRow("to empty") << "abc"
+                              << "" << 3.0;
+    QTest::newRow("case counts") << "Word"
+                                 << "word" << 1.0;
+    QTest::newRow("swap is one edit") << "hte"
+                                      << "the" << 1.0;
+    QTest::newRow("letter moved two places is one edit") << "bcade"
+                                                         << "abcde" << 1.0;
+    QTest::newRow("letter moved three places is one edit") << "abcde"
+                                                           << "bcdae" << 1.0;
+    QTest::newRow("letter moved four places is two") << "bcdea"
+                                                     << "abcde" << 2.0;
+    QTest::newRow("two substitutions") << "cat"
+                                       << "dog" << 3.0;
     QTest::newRow("non-ASCII letter") << QString::fromUtf16(u"caf\u00e9") << "cafe" << 1.0;
 }
 
@@ -194,16 +220,26 @@ void TestSuggestionRanker::soundsLikeKeys_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<bool>("alike");
-    QTest::newRow("ph and f") << "fone" << "phone" << true;
-    QTest::newRow("silent gh") << "nite" << "night" << true;
-    QTest::newRow("k for c") << "kat" << "cat" << true;
-    QTest::newRow("soft c") << "sity" << "city" << true;
-    QTest::newRow("double letters") << "leter" << "letter" << true;
-    QTest::newRow("silent k") << "nife" << "knife" << true;
-    QTest::newRow("tion") << "nashun" << "nation" << true;
-    QTest::newRow("different consonants") << "cat" << "dog" << false;
-    QTest::newRow("tat is two sounds") << "tat" << "t" << false;
-    QTest::newRow("empty") << "" << "" << true;
+    QTest::newRow("ph and f") << "fone"
+                              << "phone" << true;
+    QTest::newRow("silent gh") << "nite"
+                               << "night" << true;
+    QTest::newRow("k for c") << "kat"
+                             << "cat" << true;
+    QTest::newRow("soft c") << "sity"
+                            << "city" << true;
+    QTest::newRow("double letters") << "leter"
+                                    << "letter" << true;
+    QTest::newRow("silent k") << "nife"
+                              << "knife" << true;
+    QTest::newRow("tion") << "nashun"
+                          << "nation" << true;
+    QTest::newRow("different consonants") << "cat"
+                                          << "dog" << false;
+    QTest::newRow("tat is two sounds") << "tat"
+                                       << "t" << false;
+    QTest::newRow("empty") << ""
+                           << "" << true;
 }
 
 void TestSuggestionRanker::soundsLikeKeys()
@@ -266,7 +302,7 @@ void TestSuggestionRanker::frequencyLoadsScowlLists()
     QCOMPARE(table.level("colourise"), WordFrequency::unknownLevel); // another variety
     QCOMPARE(table.level("paris"), 35);
     QCOMPARE(table.level("paris's"), WordFrequency::unknownLevel); // possessives are looked up by their word
-    QCOMPARE(table.level("rare"), WordFrequency::unknownLevel); // past the level asked for
+    QCOMPARE(table.level("rare"), WordFrequency::unknownLevel);    // past the level asked for
     QCOMPARE(table.level("last line without newline"), 35);
 
     QCOMPARE(WordFrequency::loadScowl("en_GB", 70, dir.path().toStdString()).level("colourise"), 20);
@@ -276,9 +312,12 @@ void TestSuggestionRanker::frequencyWithoutListsIsEmpty_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("directory");
-    QTest::newRow("no such directory") << "en_US" << "/nonexistent/scowl";
-    QTest::newRow("language without lists") << "de_DE" << "/usr/share/dict/scowl";
-    QTest::newRow("empty language") << "" << "/usr/share/dict/scowl";
+    QTest::newRow("no such directory") << "en_US"
+                                       << "/nonexistent/scowl";
+    QTest::newRow("language without lists") << "de_DE"
+                                            << "/usr/share/dict/scowl";
+    QTest::newRow("empty language") << ""
+                                    << "/usr/share/dict/scowl";
 }
 
 void TestSuggestionRanker::frequencyWithoutListsIsEmpty()
@@ -344,17 +383,20 @@ void TestSuggestionRanker::frequencyLoadsWordCounts()
     QFile file(dir.filePath("en_US.lm"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("\\data\\\nngram 1=7\nngram 2=1\n\n\\1-grams:\n"
-               "1 <unk>\n1000 the\n2000 The\n20 cat\n2 Zebra\n200 \xc3\x9c" "ber\nnot a count\n0 never\n7\n"
+               "1 <unk>\n1000 the\n2000 The\n20 cat\n2 Zebra\n200 \xc3\x9c"
+               "ber\nnot a count\n0 never\n7\n"
                "\n\\2-grams:\n500 the cat\n5 dog\n\\end\\\n");
     file.close();
     QVERIFY(QFile::copy(file.fileName(), dir.filePath("de_DE.lm")));
 
     const WordFrequency counts = WordFrequency::loadCounts("en_US", dir.path().toStdString());
     QCOMPARE(counts.size(), std::size_t(4));
-    QCOMPARE(counts.level("the"), 1); // "The" and "the" share the commoner count
+    QCOMPARE(counts.level("the"), 1);  // "The" and "the" share the commoner count
     QCOMPARE(counts.level("cat"), 21); // a hundredth as common: two powers of ten, in tenths
     QCOMPARE(counts.level("zebra"), 31);
-    QCOMPARE(counts.level("\xc3\xbc" "ber"), 11); // "Über", lowered beyond ASCII too
+    QCOMPARE(counts.level("\xc3\xbc"
+                          "ber"),
+             11); // "Über", lowered beyond ASCII too
     QCOMPARE(counts.rarestLevel(), 31);
     for (const char* missing : {"<unk>", "never", "dog", "the cat", "not"})
         QVERIFY2(counts.level(missing) == WordFrequency::unknownLevel, missing);
@@ -443,13 +485,8 @@ void TestSuggestionRanker::searchFindsCommonWordsOneOrTwoSlipsAway()
     QFETCH(QString, typed);
     QFETCH(bool, twoSlips);
     QFETCH(QStringList, found);
-    const WordFrequency table = tableOf({{"table", 10},
-                                         {"tape", 20},
-                                         {"the", 10},
-                                         {"they", 10},
-                                         {"don't", 10},
-                                         {"occurrence", 35},
-                                         {"rare", 80}});
+    const WordFrequency table = tableOf(
+        {{"table", 10}, {"tape", 20}, {"the", 10}, {"they", 10}, {"don't", 10}, {"occurrence", 35}, {"rare", 80}});
     const std::string text = typed.toStdString();
     const auto words = twoSlips ? wordsTwoSlipsAway(text, table, 50) : wordsOneSlipAway(text, table, 50);
     QCOMPARE(sorted(words), found);

@@ -98,8 +98,8 @@ void checkEngine(const std::shared_ptr<win::ComAutomation>& automation)
                       kOmitted, kOmitted, kOmitted}),
            "GetSpellingSuggestions gets its thirteen values in order");
     expect(callsAre({L"CheckSpelling", L"GetSpellingSuggestions", L"Count", L"Item 1", L"Name 1",
-                     L"release SpellingSuggestion 1", L"Item 2", L"Name 2", L"release SpellingSuggestion 2",
-                     L"Item 3", L"Name 3", L"release SpellingSuggestion 3", L"release SpellingSuggestions"}),
+                     L"release SpellingSuggestion 1", L"Item 2", L"Name 2", L"release SpellingSuggestion 2", L"Item 3",
+                     L"Name 3", L"release SpellingSuggestion 3", L"release SpellingSuggestions"}),
            "each suggestion released after its name, the list at the end");
 
     expect(!engine->isCorrect(u"fail") && question->asked.size() == 1, "a failed check is reported and not correct");

@@ -61,10 +61,9 @@ private slots:
     {
         QTest::addColumn<HResult>("status");
         QTest::addColumn<QString>("reportStart");
-        QTest::newRow("system message") << kAccessDenied
-                                        << QString("'statusFrom(status)': Access is denied.\r\n @ ");
-        QTest::newRow("no system message") << kServerError
-                                           << QString("(statusFrom(status)) Error: 800A1066 (-2146824090) @ ");
+        QTest::newRow("system message") << kAccessDenied << QString("'statusFrom(status)': Access is denied.\r\n @ ");
+        QTest::newRow("no system message")
+            << kServerError << QString("(statusFrom(status)) Error: 800A1066 (-2146824090) @ ");
     }
     void reportsFailedCall()
     {

@@ -39,9 +39,9 @@ const AutomationValue kTrue{AutomationValue::Kind(11), -1};
 const AutomationValue kFalse{AutomationValue::Kind(11), 0};
 const AutomationValue kZero{AutomationValue::Kind(3), 0};
 
-const QStringList kConnectCalls{"create Application object", "query _Application", "release server object",
-                                "put WindowState 2", "put Visible false", "get Documents", "Documents.Add",
-                                "release Documents"};
+const QStringList kConnectCalls{
+    "create Application object", "query _Application", "release server object", "put WindowState 2",
+    "put Visible false",         "get Documents",      "Documents.Add",         "release Documents"};
 const QStringList kReleaseCalls{"release Document", "Quit", "release Application"};
 
 const QString kHrCheck = "HRCHECK: ";
@@ -97,10 +97,10 @@ struct Rig
 };
 
 // Every object released exactly once and none used after its release.
-#define VERIFY_RELEASES(rig)                                                                                         \
-    do {                                                                                                             \
-        QCOMPARE(toList((rig).automation->releaseFaults()), QStringList());                                          \
-        QCOMPARE(toList((rig).automation->misuses), QStringList());                                                  \
+#define VERIFY_RELEASES(rig)                                                                                           \
+    do {                                                                                                               \
+        QCOMPARE(toList((rig).automation->releaseFaults()), QStringList());                                            \
+        QCOMPARE(toList((rig).automation->misuses), QStringList());                                                    \
     } while (false)
 
 } // namespace
@@ -148,9 +148,8 @@ private slots:
         const auto* check = rig.automation->findCall("CheckSpelling");
         QVERIFY(check);
         QCOMPARE(QString::fromStdU16String(check->word), word);
-        QCOMPARE(describe(check->arguments),
-                 describe({kOmitted, kFalse, kTrue, kOmitted, kOmitted, kOmitted, kOmitted, kOmitted, kOmitted,
-                           kOmitted, kOmitted, kOmitted}));
+        QCOMPARE(describe(check->arguments), describe({kOmitted, kFalse, kTrue, kOmitted, kOmitted, kOmitted, kOmitted,
+                                                       kOmitted, kOmitted, kOmitted, kOmitted, kOmitted}));
         if (correct)
             return;
 
@@ -171,11 +170,10 @@ private slots:
         auto engine = rig.connect();
         rig.automation->calls.clear();
         QCOMPARE(toList(engine->suggestions(u"helo")), (QStringList{"hello", "help", "halo"}));
-        QCOMPARE(rig.calls(), (QStringList{"GetSpellingSuggestions", "Count",
-                                           "Item 1", "Name 1", "release SpellingSuggestion 1",
-                                           "Item 2", "Name 2", "release SpellingSuggestion 2",
-                                           "Item 3", "Name 3", "release SpellingSuggestion 3",
-                                           "release SpellingSuggestions"}));
+        QCOMPARE(rig.calls(),
+                 (QStringList{"GetSpellingSuggestions", "Count", "Item 1", "Name 1", "release SpellingSuggestion 1",
+                              "Item 2", "Name 2", "release SpellingSuggestion 2", "Item 3", "Name 3",
+                              "release SpellingSuggestion 3", "release SpellingSuggestions"}));
     }
 
     void ignoresRefusedWindowStateVisibilityAndQuit()
@@ -225,23 +223,23 @@ private slots:
         const QStringList quit{"Quit", "release Application"};
         for (Answer answer : {Answer::No, Answer::Cancel}) {
             const char* name = answer == Answer::No ? "No" : "Cancel";
-            QTest::addRow("_Application %s", name) << Step::QueryApplication << kNoInterface << answer
-                                                   << QStringList{kHrCheck, kAssert} << false << query;
+            QTest::addRow("_Application %s", name)
+                << Step::QueryApplication << kNoInterface << answer << QStringList{kHrCheck, kAssert} << false << query;
             QTest::addRow("Documents %s", name) << Step::Documents << kAccessDenied << answer
                                                 << QStringList{kHrCheck, kAssert} << false << shown + quit;
             QTest::addRow("Add %s", name) << Step::Add << kServerError << answer << QStringList{kHrCheck} << true
                                           << shown + QStringList{"Documents.Add", "release Documents"} + quit;
         }
-        QTest::newRow("_Application Yes") << Step::QueryApplication << kNoInterface << Answer::Yes
-                                          << QStringList{kHrCheck} << false << query;
+        QTest::newRow("_Application Yes")
+            << Step::QueryApplication << kNoInterface << Answer::Yes << QStringList{kHrCheck} << false << query;
         QTest::newRow("Documents Yes") << Step::Documents << kAccessDenied << Answer::Yes << QStringList{kHrCheck}
                                        << false << shown + quit;
         QTest::newRow("Add Yes") << Step::Add << kServerError << Answer::Yes << QStringList{kHrCheck} << false
                                  << shown + QStringList{"Documents.Add", "release Documents"} + quit;
-        QTest::newRow("no _Application, Yes") << Step::QueryApplication << kNoObject << Answer::Yes
-                                              << QStringList{kAssert} << false << query;
-        QTest::newRow("no Documents, Yes") << Step::Documents << kNoObject << Answer::Yes << QStringList{kAssert}
-                                           << false << shown + quit;
+        QTest::newRow("no _Application, Yes")
+            << Step::QueryApplication << kNoObject << Answer::Yes << QStringList{kAssert} << false << query;
+        QTest::newRow("no Documents, Yes")
+            << Step::Documents << kNoObject << Answer::Yes << QStringList{kAssert} << false << shown + quit;
         QTest::newRow("no document, Yes") << Step::Add << kNoObject << Answer::Yes << QStringList() << true
                                           << shown + QStringList{"Documents.Add", "release Documents"} + quit;
     }
@@ -315,15 +313,15 @@ private slots:
             const char* name = answer == Answer::No ? "No" : "Cancel";
             QTest::addRow("CheckSpelling %s", name) << Step::CheckSpelling << kAccessDenied << 0 << answer << hr
                                                     << Outcome::Suggestions << QString() << all;
-            QTest::addRow("GetSpellingSuggestions %s", name) << Step::GetSpellingSuggestions << kAccessDenied << 0
-                                                             << answer << hrAssert << Outcome::Abandoned << QString()
-                                                             << QStringList();
-            QTest::addRow("Count %s", name) << Step::Count << kServerError << 0 << answer << hr << Outcome::Abandoned
-                                            << QString() << QStringList();
-            QTest::addRow("Item %s", name) << Step::Item << kAccessDenied << 2 << answer << hrAssert
-                                           << Outcome::Suggestions << QString() << two;
-            QTest::addRow("Name %s", name) << Step::Name << kServerError << 2 << answer << hr << Outcome::Suggestions
-                                           << QString() << two;
+            QTest::addRow("GetSpellingSuggestions %s", name)
+                << Step::GetSpellingSuggestions << kAccessDenied << 0 << answer << hrAssert << Outcome::Abandoned
+                << QString() << QStringList();
+            QTest::addRow("Count %s", name)
+                << Step::Count << kServerError << 0 << answer << hr << Outcome::Abandoned << QString() << QStringList();
+            QTest::addRow("Item %s", name)
+                << Step::Item << kAccessDenied << 2 << answer << hrAssert << Outcome::Suggestions << QString() << two;
+            QTest::addRow("Name %s", name)
+                << Step::Name << kServerError << 2 << answer << hr << Outcome::Suggestions << QString() << two;
         }
         QTest::newRow("every Item, No") << Step::Item << kAccessDenied << 0 << Answer::No
                                         << hrAssert + hrAssert + hrAssert << Outcome::Abandoned << QString()
@@ -332,15 +330,15 @@ private slots:
                                         << Outcome::Abandoned << QString() << QStringList();
         QTest::newRow("CheckSpelling Yes") << Step::CheckSpelling << kAccessDenied << 0 << Answer::Yes << hr
                                            << Outcome::Error << "checkSpelling(" << QStringList();
-        QTest::newRow("GetSpellingSuggestions Yes") << Step::GetSpellingSuggestions << kAccessDenied << 0
-                                                    << Answer::Yes << hr << Outcome::Error
-                                                    << "getSpellingSuggestions(" << QStringList();
+        QTest::newRow("GetSpellingSuggestions Yes")
+            << Step::GetSpellingSuggestions << kAccessDenied << 0 << Answer::Yes << hr << Outcome::Error
+            << "getSpellingSuggestions(" << QStringList();
         QTest::newRow("Count Yes") << Step::Count << kServerError << 0 << Answer::Yes << hr << Outcome::Error
                                    << "count(" << QStringList();
-        QTest::newRow("Item Yes") << Step::Item << kAccessDenied << 2 << Answer::Yes << hr << Outcome::Error
-                                  << "item(" << QStringList();
-        QTest::newRow("Name Yes") << Step::Name << kServerError << 2 << Answer::Yes << hr << Outcome::Error
-                                  << "name(" << QStringList();
+        QTest::newRow("Item Yes") << Step::Item << kAccessDenied << 2 << Answer::Yes << hr << Outcome::Error << "item("
+                                  << QStringList();
+        QTest::newRow("Name Yes") << Step::Name << kServerError << 2 << Answer::Yes << hr << Outcome::Error << "name("
+                                  << QStringList();
         QTest::newRow("no list, No") << Step::GetSpellingSuggestions << kNoObject << 0 << Answer::No
                                      << QStringList{kAssert} << Outcome::Abandoned << QString() << QStringList();
         QTest::newRow("no list, Yes") << Step::GetSpellingSuggestions << kNoObject << 0 << Answer::Yes
