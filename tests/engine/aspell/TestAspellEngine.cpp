@@ -2,6 +2,7 @@
 #include "engine/aspell/AspellSession.h"
 #include "engine/text/Utf16Text.h"
 #include "fakes/ScopedEnvironment.h"
+#include "support/Utf16Lists.h"
 
 #include <aspell.h>
 
@@ -75,14 +76,6 @@ namespace {
 std::u16string u16(const QString& text)
 {
     return lexidot::toUtf16(text);
-}
-
-QStringList toStringList(const std::vector<std::u16string>& words)
-{
-    QStringList list;
-    for (const auto& word : words)
-        list << lexidot::fromUtf16(word);
-    return list;
 }
 
 // The longest text the input box holds.

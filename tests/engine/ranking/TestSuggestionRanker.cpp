@@ -9,6 +9,7 @@
 #include "engine/ranking/SoundsLike.h"
 #include "engine/ranking/SuggestionRanker.h"
 #include "engine/ranking/WordFrequency.h"
+#include "support/Utf16Lists.h"
 
 #include <QFile>
 #include <QStringList>
@@ -69,22 +70,6 @@ WordFrequency tableOf(const std::vector<std::pair<std::string, int>>& words)
     for (const auto& [word, level] : words)
         table.add(word, level);
     return table;
-}
-
-QStringList toStringList(const std::vector<std::u16string>& words)
-{
-    QStringList list;
-    for (const auto& word : words)
-        list << QString::fromStdU16String(word);
-    return list;
-}
-
-std::vector<std::u16string> u16List(const QStringList& words)
-{
-    std::vector<std::u16string> list;
-    for (const QString& word : words)
-        list.push_back(word.toStdU16String());
-    return list;
 }
 
 QStringList sorted(std::vector<std::string> words)

@@ -2,6 +2,7 @@
 #include "engine/word/WordEngine.h"
 #include "fakes/FakeAutomation.h"
 #include "fakes/FakeAutomationQuestion.h"
+#include "support/Utf16Lists.h"
 
 #include <QStringList>
 #include <QTest>
@@ -57,10 +58,7 @@ QStringList toList(const std::vector<std::string>& texts)
 
 QStringList toList(const std::vector<std::u16string>& texts)
 {
-    QStringList list;
-    for (const auto& text : texts)
-        list << QString::fromStdU16String(text);
-    return list;
+    return toStringList(texts);
 }
 
 QStringList describe(const std::vector<AutomationValue>& values)
