@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -14,6 +15,21 @@ namespace {
 QKeySequence pressedKeys(const QKeyEvent& key)
 {
     return QKeySequence(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+}
+
+// Qt turns the Menu key into a context menu request on X11, but not Shift+F10.
+bool asksForTheMenu(const QKeyEvent& key)
+{
+    return pressedKeys(key) == QKeySequence(Qt::SHIFT | Qt::Key_F10);
+}
+
+// The request that Qt makes of the Menu key: from the keyboard, at the
+// control's text cursor or current row, or at its middle.
+void openMenuFromKeyboard(QWidget* control)
+{
+    const QPoint at = control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, control->mapToGlobal(at));
+    QCoreApplication::sendEvent(control, &request);
 }
 
 QAction* itemWithShortcut(const QMenu* menu, const QKeySequence& keys)
@@ -46,6 +62,11 @@ void ContextMenus::attach(QWidget* control, QMenu* menu)
     }
 }
 
+void ContextMenus::letControlTakeKeys(QWidget* control, std::function<bool(const QKeyEvent&)> takes)
+{
+    m_ownKeys.insert(control, std::move(takes));
+}
+
 bool ContextMenus::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -55,24 +76,40 @@ bool ContextMenus::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         break;
-    case QEvent::ShortcutOverride:
+    case QEvent::ShortcutOverride: {
         // Claiming the key makes Qt deliver it as a key press, which comes here next.
-        if (itemForKey(watched, *static_cast<QKeyEvent*>(event))) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (controlTakes(watched, key) || itemForKey(watched, key)) {
             event->accept();
             return true;
         }
         break;
-    case QEvent::KeyPress:
-        if (QAction* item = itemForKey(watched, *static_cast<QKeyEvent*>(event))) {
+    }
+    case QEvent::KeyPress: {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (controlTakes(watched, key))
+            break;
+        if (asksForTheMenu(key) && watched->isWidgetType()) {
+            openMenuFromKeyboard(static_cast<QWidget*>(watched));
+            return true;
+        }
+        if (QAction* item = itemForKey(watched, key)) {
             if (item->isEnabled())
                 item->trigger();
             return true;
         }
         break;
+    }
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool ContextMenus::controlTakes(QObject* receiver, const QKeyEvent& key) const
+{
+    const auto takes = m_ownKeys.constFind(receiver);
+    return takes != m_ownKeys.constEnd() && (*takes)(key);
 }
 
 QAction* ContextMenus::itemForKey(QObject* receiver, const QKeyEvent& key) const

@@ -39,6 +39,12 @@ int ResultList::selectedRow() const
     return items.isEmpty() ? -1 : row(items.first());
 }
 
+bool ResultList::takesKey(const QKeyEvent& key) const
+{
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    return enter && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && selectedRow() >= 0;
+}
+
 // A native list box selects only with the left button; the right one just opens the context menu.
 void ResultList::mousePressEvent(QMouseEvent* event)
 {
@@ -91,6 +97,11 @@ bool ResultList::viewportEvent(QEvent* event)
 
 void ResultList::keyPressEvent(QKeyEvent* event)
 {
+    if (takesKey(*event)) {
+        event->accept();
+        emit rowEntered();
+        return;
+    }
     // As in a native list, Down with no row selected selects the first one,
     // even where the view has a current row of its own.
     if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier && selectedRow() < 0 && count() > 0) {

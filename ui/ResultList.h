@@ -18,11 +18,17 @@ public:
     /// The selected row, or -1 when no row is selected.
     int selectedRow() const;
 
+    /// Whether the list handles @p key itself, before any menu's shortcut:
+    /// Enter on a selected row, which takes the row as a double-click does.
+    bool takesKey(const QKeyEvent& key) const;
+
 signals:
     /// The user selected a row, or clicked one, with the mouse or the keyboard.
     void rowClicked();
     /// The user double-clicked the list with the left button.
     void listDoubleClicked();
+    /// The user pressed Enter on the selected row.
+    void rowEntered();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -118,6 +118,7 @@ void TForm1::finishForm()
     connect(m_ui->Copy1, &QAction::triggered, this, atHandlerEdge(&TForm1::Copy1Click));
     connect(m_ui->ListBox1, &lexidot::ResultList::rowClicked, this, atHandlerEdge(&TForm1::ListBox1Click));
     connect(m_ui->ListBox1, &lexidot::ResultList::listDoubleClicked, this, atHandlerEdge(&TForm1::ListBox1DblClick));
+    connect(m_ui->ListBox1, &lexidot::ResultList::rowEntered, this, atHandlerEdge(&TForm1::ListBox1DblClick));
 }
 
 // The handler as Qt calls it: what it throws, the engine's failures above
@@ -152,6 +153,10 @@ void TForm1::buildMenus()
     menus->attach(this, PopupMenu1);
     menus->attach(m_ui->Edit1, PopupMenu1);
     menus->attach(m_ui->ListBox1, PopupMenu2);
+    // Enter on a chosen row takes it, as a double-click does; with no row
+    // chosen it goes on to SpellCheck1 like everywhere else in the window.
+    lexidot::ResultList* list = m_ui->ListBox1;
+    menus->letControlTakeKeys(list, [list](const QKeyEvent& key) { return list->takesKey(key); });
 }
 
 bool TForm1::event(QEvent* event)

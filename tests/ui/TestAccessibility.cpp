@@ -12,6 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QString InputDescription = u"Right-Click Mouse For Options, or press Shift+F10 or the Menu key"_s;
+
 // What a screen reader reads as the description of @p control.
 QString descriptionOf(QWidget* control)
 {
@@ -25,16 +27,17 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
+    // The hints name the mouse only; the descriptions add the keys that do the same.
     void controlsHaveNamesRolesAndTheirHintsAsDescriptions_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QAccessible::Role>("role");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("input box") << u"Edit1"_s << QAccessible::EditableText << u"Word to check"_s
-                                   << u"Right-Click Mouse For Options"_s;
-        QTest::newRow("result list") << u"ListBox1"_s << QAccessible::List << u"Result"_s
-                                     << u"Double-Click on Word  To Copy"_s;
+        QTest::newRow("input box") << u"Edit1"_s << QAccessible::EditableText << u"Word to check"_s << InputDescription;
+        QTest::newRow("result list")
+            << u"ListBox1"_s << QAccessible::List << u"Result"_s
+            << u"Double-Click on Word  To Copy, or choose it with the arrow keys and press Enter"_s;
         // The status line's name is its text, which changes; its description says what it is.
         QTest::newRow("status line") << u"Label1"_s << QAccessible::StaticText << u"Type/Paste word then hit Enter"_s
                                      << u"Status"_s;
@@ -96,7 +99,7 @@ private slots:
         harness.press(Qt::Key_Return);
         QCOMPARE(descriptionOf(harness.Edit1()), u"Correct!"_s);
         harness.type(u"hell"_s);
-        QCOMPARE(descriptionOf(harness.Edit1()), u"Right-Click Mouse For Options"_s);
+        QCOMPARE(descriptionOf(harness.Edit1()), InputDescription);
     }
 };
 

@@ -486,7 +486,10 @@ void TestClipboardExchange::copyKeysInTheList()
     window.check(u"helo"_s);
     window.clickRow(1);
     if (checkAgain) {
+        // Checked from the input box: Enter on the list's chosen row would copy it.
+        window.Edit1()->setFocus();
         window.press(Qt::Key_Return);
+        window.ListBox1()->setFocus();
         // A check of the unchanged input keeps "Copy" enabled, with nothing selected.
         QVERIFY(window.item("Copy1")->isEnabled());
         QCOMPARE(window.ListBox1()->selectedRow(), -1);
