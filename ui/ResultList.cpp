@@ -1,7 +1,9 @@
 #include "ui/ResultList.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace lexidot {
@@ -12,15 +14,15 @@ namespace {
 // so that the list heights computed for it show whole rows.
 constexpr int RowHeight = 13;
 
-class FixedRowHeightDelegate : public QStyledItemDelegate
+// And no row asks to be wider than the list: the rows take the list's width,
+// and a longer text is cut short with an ellipsis. Rows as wide as their
+// text would need a scroll bar, which covers the last of the four rows.
+class RowSizeDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), RowHeight);
-    }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(0, RowHeight); }
 };
 
 } // namespace
@@ -30,7 +32,25 @@ ResultList::ResultList(QWidget* parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    setItemDelegate(new FixedRowHeightDelegate(this));
+    setItemDelegate(new RowSizeDelegate(this));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &ResultList::markCutRows);
+}
+
+// A row cut short on screen tells its whole text as its tooltip and to screen readers.
+void ResultList::markCutRows()
+{
+    // The room the style leaves for a row's text, as it draws it.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int room = viewport()->width() - 2 * margin;
+    const QFontMetrics metrics(font());
+    for (int row = 0; row < count(); ++row) {
+        QListWidgetItem* line = item(row);
+        const QVariant whole = metrics.horizontalAdvance(line->text()) > room ? QVariant(line->text()) : QVariant();
+        line->setData(Qt::ToolTipRole, whole);
+        line->setData(Qt::AccessibleTextRole, whole);
+    }
 }
 
 int ResultList::selectedRow() const
@@ -82,15 +102,27 @@ void ResultList::mouseDoubleClickEvent(QMouseEvent* event)
     emit listDoubleClicked();
 }
 
-// The rows carry no hints of their own. Left to the item view, each hint
-// request over a row would first hide the list's hint for want of a row hint,
-// and the list would then show it again: the hint would blink with every
-// move of the pointer. Passed over, the request goes up to the list itself.
+// Only rows cut short carry hints of their own, their whole text. Left to
+// the item view, each hint request over another row would first hide the
+// list's hint for want of a row hint, and the list would then show it again:
+// the hint would blink with every move of the pointer. Passed over, the
+// request goes up to the list itself.
 bool ResultList::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip) {
-        event->ignore();
-        return false;
+    switch (event->type()) {
+    case QEvent::ToolTip: {
+        const QListWidgetItem* under = itemAt(static_cast<QHelpEvent*>(event)->pos());
+        if (!under || !under->data(Qt::ToolTipRole).isValid()) {
+            event->ignore();
+            return false;
+        }
+        break;
+    }
+    case QEvent::Resize:
+        markCutRows();
+        break;
+    default:
+        break;
     }
     return QListWidget::viewportEvent(event);
 }

@@ -7,7 +7,8 @@ namespace lexidot {
 // The result list: a single-selection list with fixed row heights that, as
 // a native list box does, reports a click whenever the user selects a row
 // with the left mouse button or the keyboard, and reports double-clicks of
-// the left button only. Other buttons leave the selection alone.
+// the left button only. Other buttons leave the selection alone. A row too
+// long for the list is cut short with an ellipsis; its text stays whole.
 class ResultList : public QListWidget
 {
     Q_OBJECT
@@ -36,6 +37,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+
+private:
+    void markCutRows();
 };
 
 } // namespace lexidot

@@ -58,6 +58,7 @@ Form1Harness::Suggestions suggestionTable()
         {u"helo there", {u"hello there", u"hello"}},
         {u"perse", {u"per se"}},
         {u"odd", {u"This Word Now In Clipboard"}},
+        {u"ful", {u"fuel", u"fun", u"fur", u"full of far too many letters for the narrow list to show whole"}},
     };
 }
 
@@ -116,6 +117,7 @@ private slots:
     void copyAddsTheSpaceSuffix();
     void doubleClickCopiesTheWordBack();
     void doubleClickOnTheTextAlreadyThereKeepsTheRows();
+    void longRowShowsWithTheOthersAndCopiesWhole();
     void doubleClickAcrossRowsCopiesTheRowItEndsOn();
     void messageRowsAreNeverCopied_data();
     void messageRowsAreNeverCopied();
@@ -403,6 +405,23 @@ void TestClipboardExchange::doubleClickAcrossRowsCopiesTheRowItEndsOn()
     QCOMPARE(clipboardText(), u"help"_s);
     QCOMPARE(window.Edit1()->text(), u"help"_s);
     QCOMPARE(window.Label1()->text(), CopiedStatus);
+}
+
+// The long row is cut short on screen, so that all four rows stay in view,
+// but the clipboard gets its whole text.
+void TestClipboardExchange::longRowShowsWithTheOthersAndCopiesWhole()
+{
+    ReadyWindow window;
+    QVERIFY(window.showAndConnect());
+    window.check(u"ful"_s);
+    lexidot::ResultList* list = window.ListBox1();
+    QCOMPARE(list->count(), 4);
+    QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(3))));
+
+    window.clickRow(3);
+    window.press(Qt::Key_C, Qt::ControlModifier);
+
+    QCOMPARE(clipboardText(), u"full of far too many letters for the narrow list to show whole"_s);
 }
 
 void TestClipboardExchange::doubleClickOnTheTextAlreadyThereKeepsTheRows()

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -50,6 +51,38 @@ private slots:
             shown.askForHintOverRow(row);
             QTest::qWait(400);
             QVERIFY2(QToolTip::isVisible(), qPrintable(u"hidden after the request over row %1"_s.arg(row)));
+        }
+    }
+
+    // A row too long for the list is cut short on screen rather than widening
+    // the list, whose scroll bar would then cover its last row.
+    void longRowIsCutShortAndTellsItsWholeText()
+    {
+        const QString longRow = u"a suggestion far too long for the narrow list to show whole"_s;
+        lexidot::ResultList list;
+        list.setToolTip(u"Double-Click on Word  To Copy"_s);
+        list.resize(185, 59);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        // Last, as the view takes the size of every row from the last one.
+        list.addItems({u"the"_s, u"tea"_s, u"ten"_s, longRow});
+        QApplication::processEvents(); // the view lays its rows out
+
+        QVERIFY(!list.horizontalScrollBar()->isVisible());
+        QVERIFY(list.viewport()->rect().contains(list.visualItemRect(list.item(3))));
+        QCOMPARE(list.item(3)->text(), longRow);
+        QCOMPARE(list.item(3)->data(Qt::ToolTipRole).toString(), longRow);
+        QCOMPARE(list.item(3)->data(Qt::AccessibleTextRole).toString(), longRow);
+        QVERIFY(!list.item(0)->data(Qt::ToolTipRole).isValid());
+
+        // Over the long row its whole text shows; over another row, the list's hint.
+        for (const auto& [row, tip] : {std::pair{3, longRow}, std::pair{0, list.toolTip()}}) {
+            const QPoint point = list.visualItemRect(list.item(row)).center();
+            QHelpEvent request(QEvent::ToolTip, point, list.viewport()->mapToGlobal(point));
+            QApplication::sendEvent(list.viewport(), &request);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), tip);
+            QToolTip::hideText();
         }
     }
 
