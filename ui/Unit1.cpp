@@ -12,6 +12,7 @@
 #include "ui/HintSwitch.h"
 #include "ui/ListHeights.h"
 #include "ui/MessageBoxes.h"
+#include "ui/OnTopPause.h"
 #include "ui/ReadableText.h"
 #include "ui/ScreenCentring.h"
 #include "ui/TypedForm.h"
@@ -359,8 +360,11 @@ void TForm1::announceAnswer()
 
 void TForm1::AboutHelp1Click()
 {
-    if (m_aboutWindow)
-        m_aboutWindow->exec();
+    if (!m_aboutWindow)
+        return;
+    // Else the window system would keep this window above About/Help where they overlap.
+    const lexidot::OnTopPause pause(this);
+    m_aboutWindow->exec();
 }
 
 void TForm1::Paste1Click()

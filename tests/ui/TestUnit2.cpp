@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +62,7 @@ private slots:
     void showsTheEngineNoteUnderTheCreditLine();
     void aboutHelpShowsItModallyAndItKeepsItsPlace();
     void escapeLeavesItOpen();
+    void mainWindowGivesUpItsOnTopPlaceWhileItShows();
 };
 
 void TestUnit2::buildsTheTitleCreditAndInstructions()
@@ -209,6 +211,30 @@ void TestUnit2::escapeLeavesItOpen()
     harness.item("AboutHelp1")->trigger();
     QVERIFY(openAfterEscape);
     QVERIFY(about->isHidden());
+}
+
+// The window system keeps an always-on-top window above all others, a modal
+// window of the program too, unless the main window gives up that place.
+void TestUnit2::mainWindowGivesUpItsOnTopPlaceWhileItShows()
+{
+    Form1Harness harness;
+    auto* about = new TForm2(harness.form->VersionText, harness.form.get());
+    harness.form->setAboutWindow(about);
+    QVERIFY(harness.show());
+    QWindow* mainWindow = harness.form->windowHandle();
+    QVERIFY(mainWindow->flags().testFlag(Qt::WindowStaysOnTopHint));
+    bool onTopWhileShown = true;
+    QTimer::singleShot(0, about, [&] {
+        onTopWhileShown = mainWindow->flags().testFlag(Qt::WindowStaysOnTopHint);
+        about->close();
+    });
+
+    harness.item("AboutHelp1")->trigger();
+
+    QVERIFY(!onTopWhileShown);
+    QCOMPARE(harness.form->windowHandle(), mainWindow); // the same window, not one made anew
+    QVERIFY(mainWindow->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(harness.form->isVisible());
 }
 
 QTEST_MAIN(TestUnit2)
