@@ -9,6 +9,10 @@
 
 #ifndef _WIN32
 #include "app/DisplayProbe.h"
+#include "app/InstanceChannel.h"
+#include "app/WindowRecall.h"
+
+#include <QFile>
 #endif
 
 #include <cstdio>
@@ -55,14 +59,26 @@ bool chooseDisplay()
 
 int main(int argc, char* argv[])
 {
-    // Before Qt starts: a second copy ends here, silently, and signals nothing.
+    // Before the application starts: a second copy ends here, silently.
+    // Where it can, it first asks the running copy to show its window,
+    // passing on the startup tokens it was launched with, and shows nothing
+    // of its own.
+#ifdef _WIN32
     lexidot::SingleInstanceGuard guard;
     if (guard.state() == lexidot::SingleInstanceGuard::State::HeldElsewhere)
         return 0;
-#ifndef _WIN32
-    if (!guard.runtimeFolderProblem().empty())
+#else
+    std::string runtimeFolderProblem;
+    const std::string lockFolder = lexidot::SingleInstanceGuard::lockDirectory(&runtimeFolderProblem);
+    const QString channelFolder = QFile::decodeName(lockFolder.c_str());
+    lexidot::SingleInstanceGuard guard(lockFolder);
+    if (guard.state() == lexidot::SingleInstanceGuard::State::HeldElsewhere) {
+        lexidot::InstanceChannel::askToShow(channelFolder, lexidot::StartupTokens::fromEnvironment());
+        return 0;
+    }
+    if (!runtimeFolderProblem.empty())
         std::fprintf(stderr, "lexidot: the single-instance lock goes to the cache folder: %s\n",
-                     guard.runtimeFolderProblem().c_str());
+                     runtimeFolderProblem.c_str());
     if (guard.state() == lexidot::SingleInstanceGuard::State::Unavailable)
         std::fprintf(stderr, "lexidot: running without the single-instance lock: %s\n", guard.problem().c_str());
     if (!lexidot::chooseDisplay())
@@ -94,6 +110,16 @@ int main(int argc, char* argv[])
         Form1->setAboutWindow(Form2);
         QObject::connect(Form1.get(), &TForm1::terminateRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         QObject::connect(Form1.get(), &TForm1::handlerFailed, &app, &lexidot::LexidotApplication::showException);
+#ifndef _WIN32
+        // Only the holder of the lock listens: it alone may replace a socket a dead copy left.
+        lexidot::InstanceChannel channel;
+        if (guard.state() == lexidot::SingleInstanceGuard::State::Owned && channel.listen(channelFolder)) {
+            QObject::connect(&channel, &lexidot::InstanceChannel::showRequested, Form1.get(),
+                             [window = Form1.get()](const lexidot::StartupTokens& tokens) {
+                                 lexidot::recallWindow(window, tokens);
+                             });
+        }
+#endif
         Form1->show();
         app.exec();
     } catch (const std::exception& e) {

@@ -6,8 +6,10 @@
 //   clipboard_owner offer TARGET TEXT [N]  offers TEXT only as TARGET, in INCR parts of N bytes when N is given
 //   clipboard_owner ping WINDOW SECONDS    prints the longest wait, in ms, for WINDOW's answer to _NET_WM_PING
 //   clipboard_owner close WINDOW           asks WINDOW to close, as a window manager's close button does
+//   clipboard_owner startup-watch SECONDS  prints the first startup notification message sent within SECONDS
 //
-// The owners print "owned" once they hold the clipboard and end when they lose it.
+// The owners print "owned" once they hold the clipboard and end when they lose it; the
+// watcher prints "watching" once it listens, and ends with 1 when no message came.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -250,6 +252,45 @@ int close(xcb_window_t window)
     return xcb_connection_has_error(connection) ? 1 : 0;
 }
 
+// A launcher's startup notification travels to the root window in pieces of
+// 20 bytes, the first of type _NET_STARTUP_INFO_BEGIN, up to a zero byte.
+int watchStartup(double seconds)
+{
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &events);
+    const xcb_atom_t first = atom("_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t next = atom("_NET_STARTUP_INFO");
+    std::printf("watching\n");
+    std::fflush(stdout);
+    std::string message;
+    bool begun = false;
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    while (Clock::now() < end) {
+        pollfd socket{xcb_get_file_descriptor(connection), POLLIN, 0};
+        ::poll(&socket, 1, 20);
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            const auto* piece = reinterpret_cast<xcb_client_message_event_t*>(event);
+            const bool isPiece = (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && piece->format == 8
+                                 && (piece->type == first || (piece->type == next && begun));
+            if (isPiece) {
+                if (piece->type == first)
+                    message.clear();
+                begun = true;
+                const char* bytes = reinterpret_cast<const char*>(piece->data.data8);
+                const size_t length = strnlen(bytes, sizeof piece->data.data8);
+                message.append(bytes, length);
+                if (length < sizeof piece->data.data8) {
+                    std::printf("%s\n", message.c_str());
+                    std::free(event);
+                    return 0;
+                }
+            }
+            std::free(event);
+        }
+    }
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -278,6 +319,8 @@ int main(int argc, char** argv)
         return ping(static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)), std::strtod(argv[3], nullptr));
     if (mode == "close" && argc == 3)
         return close(static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
+    if (mode == "startup-watch" && argc == 3)
+        return watchStartup(std::strtod(argv[2], nullptr));
     std::fprintf(stderr, "usage: see the head of ClipboardOwner.cpp\n");
     return 2;
 }

@@ -39,10 +39,10 @@ def main():
     window = sys.argv[1]
     app = find_application("lexidot")
     edit = control(app, pyatspi.ROLE_TEXT, "Word to check")
-    if edit.description != "Right-Click Mouse For Options":
+    if edit.description != "Right-Click Mouse For Options, or press Shift+F10 or the Menu key":
         fail("input box description %r" % edit.description)
     result = control(app, pyatspi.ROLE_LIST, "Result")
-    if result.description != "Double-Click on Word  To Copy":
+    if result.description != "Double-Click on Word  To Copy, or choose it with the arrow keys and press Enter":
         fail("list description %r" % result.description)
     status = control(app, pyatspi.ROLE_LABEL, "Type/Paste word then hit Enter")
     if status.description != "Status":
