@@ -4,14 +4,32 @@
 // right-press menus, About/Help opened and closed). After every action the
 // window must show one of its display states, and the clipboard may have
 // changed only through Copy (the menu item or Ctrl+C) or a double-click, and
-// then to the text they copy. Prints the resident memory after 1,000 actions
-// and at the end, and how much of the growth the engine alone makes from the
-// same suggestion searches (and every 10,000 actions on a longer run).
+// then to the text they copy. Prints the memory after 1,000 actions, every
+// 10,000 and at the end: the heap in use, and apart from it the rest of the
+// resident memory (the libraries, and freed memory that the allocator keeps
+// for reuse); and how much of the heap's growth the engine alone makes from
+// the same suggestion searches.
 //
-// Usage: bench_soak_main_window [--actions N] [--seed N] [--misspellings LIST]
+// Its bar is the heap: from action 10,000 to the end it must grow by less
+// than 2 MB. The first 10,000 actions fill the engine's and Qt's caches
+// (some 3 MB, nearly 2 MB of it the engine's); a shorter run prints its
+// figures and has no bar. The resident memory is no bar: the allocator's
+// share follows the sizes the run happened to ask for, not what it holds.
+//
+// With --foreign-owners PATH, on the X11 platform (bench/soak-x11.sh), other
+// programs take the clipboard now and then, started from PATH (the process
+// tests' clipboard_owner): ones that never answer, die half-way or send
+// without end, and ones that offer text in one X11 form or another. The
+// user then pastes from them: Ctrl+V, Shift+Insert in the box, the
+// right-press that asks for text, or a middle-click. A second bar: none of
+// these keeps the window waiting for 1.5 s or more.
+//
+// Usage: bench_soak_main_window [--actions N] [--seed N] [--misspellings LIST] [--foreign-owners PATH]
 // (the seed may also come from LEXIDOT_SOAK_SEED). Ends with code 1 at the
-// first fault, printing the seed, the action and the controls.
+// first fault, printing the seed, the action and the controls, and when it
+// misses a bar.
 #include "SoakDisplayState.h"
+#include "SoakServerTime.h"
 #include "SoakTexts.h"
 
 #include "engine/aspell/AspellEngine.h"
@@ -35,6 +53,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
@@ -42,8 +61,11 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
 #include <vector>
@@ -54,8 +76,16 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr quint64 DefaultSeed = 20261216;
-constexpr int DefaultActions = 10'000;
+constexpr int DefaultActions = 30'000;
 constexpr int FirstMemoryFigureAt = 1'000;
+constexpr int WarmUpActions = 10'000;
+constexpr long HeapGrowthBarKb = 2 * 1024;
+constexpr qint64 ForeignWaitBarMs = 1'500;
+// Of the actions of a run with foreign owners, the share that pastes from one.
+constexpr double ForeignShare = 0.08;
+// How long a clipboard owner may take to start; the X server may still be
+// busy with the parts that an endless one sent.
+constexpr int OwnerStartMs = 30'000;
 
 class PrintedBoxes : public lexidot::MessageBoxes
 {
@@ -110,6 +140,12 @@ long heapInUseKb()
     return long((heap.uordblks + heap.hblkhd) / 1024);
 }
 
+int openFiles()
+{
+    const std::filesystem::path fds("/proc/self/fd");
+    return int(std::distance(std::filesystem::directory_iterator(fds), std::filesystem::directory_iterator()));
+}
+
 long residentKb()
 {
     QFile status(u"/proc/self/status"_s);
@@ -122,27 +158,20 @@ long residentKb()
     return -1;
 }
 
-struct MemoryFigure
-{
-    int actions = 0;
-    long residentKb = 0;
-    long trimmedResidentKb = 0; // once the allocator has handed its free memory back
-    long heapKb = 0;
-    long searches = 0;
-    qsizetype clipboardChars = 0;
+// Whether other programs take the clipboard in this run. Their clipboard is
+// not read here: Qt would wait for an owner that does not answer.
+bool g_foreignOwners = false;
 
-    static MemoryFigure after(int actions)
-    {
-        const long resident = ::residentKb();
-        malloc_trim(0);
-        return {actions,
-                resident,
-                ::residentKb(),
-                heapInUseKb(),
-                RecordingEngine::searches,
-                QGuiApplication::clipboard()->text().size()};
-    }
-};
+bool anotherProgramHoldsTheClipboard()
+{
+    return g_foreignOwners && !QGuiApplication::clipboard()->ownsClipboard();
+}
+
+// The clipboard's data, unless another program holds it.
+const QMimeData* ownClipboardData()
+{
+    return anotherProgramHoldsTheClipboard() ? nullptr : QGuiApplication::clipboard()->mimeData();
+}
 
 struct ClipboardContent
 {
@@ -152,10 +181,33 @@ struct ClipboardContent
 
     static ClipboardContent now()
     {
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (anotherProgramHoldsTheClipboard())
+            return {{u"(another program's)"_s}, {}};
+        const QMimeData* data = ownClipboardData();
         if (!data)
             return {};
         return {data->formats(), data->text()};
+    }
+};
+
+struct MemoryFigure
+{
+    int actions = 0;
+    long residentKb = 0;
+    long trimmedResidentKb = 0; // once the allocator has handed its free memory back
+    long heapKb = 0;
+    long searches = 0;
+    qsizetype clipboardChars = 0;
+    int openFiles = 0;
+
+    // The resident memory beyond the heap in use: the libraries, and what the allocator keeps.
+    long beyondHeapKb() const { return residentKb - heapKb; }
+
+    static MemoryFigure after(int actions)
+    {
+        const long resident = ::residentKb();
+        malloc_trim(0);
+        return {actions, resident, ::residentKb(), heapInUseKb(), RecordingEngine::searches, 0, ::openFiles()};
     }
 };
 
@@ -163,7 +215,8 @@ struct Options
 {
     quint64 seed = DefaultSeed;
     int actions = DefaultActions;
-    QString misspellings; // a list of "misspelling TAB word" lines; a few built-in words without one
+    QString misspellings;  // a list of "misspelling TAB word" lines; a few built-in words without one
+    QString foreignOwners; // the clipboard_owner program, when other programs take the clipboard
 };
 
 Options parseOptions(const QStringList& arguments)
@@ -179,11 +232,13 @@ Options parseOptions(const QStringList& arguments)
             options.actions = arguments.at(i + 1).toInt(&ok);
         else if (arguments.at(i) == u"--misspellings"_s)
             options.misspellings = arguments.at(i + 1);
+        else if (arguments.at(i) == u"--foreign-owners"_s)
+            options.foreignOwners = arguments.at(i + 1);
         else
             ok = false;
     }
     if (!ok || arguments.size() % 2 == 0) {
-        std::fprintf(stderr, "usage: %s [--actions N] [--seed N] [--misspellings LIST]\n",
+        std::fprintf(stderr, "usage: %s [--actions N] [--seed N] [--misspellings LIST] [--foreign-owners PATH]\n",
                      qPrintable(arguments.value(0)));
         std::exit(2);
     }
@@ -202,6 +257,8 @@ public:
     // Runs the actions; false at the first fault.
     bool run()
     {
+        if (g_foreignOwners)
+            m_serverTime = std::make_unique<ServerTimeForQt>(m_form.windowHandle());
         for (m_action = 1; m_action <= m_options.actions; ++m_action) {
             if (!step())
                 return false;
@@ -221,18 +278,27 @@ public:
             u"the window is not %1 but %2"_s.arg(QLatin1String(wanted), state.isEmpty() ? u"in no state"_s : state)));
     }
 
+    // A text that an action left on the clipboard, huge at times, is the
+    // other program's, not the window's: the clipboard is emptied before
+    // the figure is taken, as another program might empty it.
     MemoryFigure printMemory()
     {
-        const MemoryFigure figure = MemoryFigure::after(m_action);
+        const qsizetype clipboardChars = ClipboardContent::now().text.size();
+        if (!anotherProgramHoldsTheClipboard())
+            QGuiApplication::clipboard()->clear();
+        m_clipboardBefore = {};
+        MemoryFigure figure = MemoryFigure::after(m_action);
+        figure.clipboardChars = clipboardChars;
         m_figures.push_back(figure);
-        std::printf("after %d actions: resident memory (VmRSS) %.2f MB (%.2f MB after malloc_trim), heap in use "
-                    "%.2f MB; %ld checks, %ld "
-                    "suggestion searches; the clipboard holds %lld characters; %lld objects under the window, %lld "
-                    "widgets\n",
-                    m_action, figure.residentKb / 1024.0, figure.trimmedResidentKb / 1024.0, figure.heapKb / 1024.0,
-                    RecordingEngine::checks, figure.searches, static_cast<long long>(figure.clipboardChars),
+        std::printf("after %d actions: heap in use %.2f MB; resident memory (VmRSS) %.2f MB, %.2f MB of it beyond "
+                    "the heap (%.2f MB resident after malloc_trim); %ld checks, %ld suggestion searches; "
+                    "the clipboard held %lld characters; %lld objects under the window, %lld widgets; %d open "
+                    "files\n",
+                    m_action, figure.heapKb / 1024.0, figure.residentKb / 1024.0, figure.beyondHeapKb() / 1024.0,
+                    figure.trimmedResidentKb / 1024.0, RecordingEngine::checks, figure.searches,
+                    static_cast<long long>(figure.clipboardChars),
                     static_cast<long long>(m_form.findChildren<QObject*>().size()),
-                    static_cast<long long>(QApplication::allWidgets().size()));
+                    static_cast<long long>(QApplication::allWidgets().size()), figure.openFiles);
         std::fflush(stdout);
         return figure;
     }
@@ -241,6 +307,8 @@ public:
     const std::vector<MemoryFigure>& memoryFigures() const { return m_figures; }
     const QMap<QString, int>& actionCounts() const { return m_actionCounts; }
     const QMap<QString, int>& stateCounts() const { return m_stateCounts; }
+    // The longest a paste from another program kept the run waiting, in ms; -1 when there was none.
+    qint64 longestForeignWaitMs() const { return m_longestForeignWaitMs; }
 
 private:
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_random); }
@@ -266,23 +334,32 @@ private:
 
     // Where row @p row lies in the window, scrolled into view first as the
     // user would; a row wider than the list is clicked where it shows.
-    QPoint rowCentre(int row) const
+    // Nothing when none of it shows: a one-row list with a row wider than
+    // itself is all scroll bars.
+    std::optional<QPoint> rowCentre(int row) const
     {
         list()->scrollToItem(list()->item(row));
         const QRect rect = list()->visualItemRect(list()->item(row)) & list()->viewport()->rect();
+        if (rect.isEmpty())
+            return std::nullopt;
         return inWindow(list()->viewport(), rect.center());
     }
 
     // One random action and the checks after it.
     bool step()
     {
+        if (m_serverTime && !m_serverTime->refresh())
+            return fault("Qt did not see the X server's time");
         m_clipboardBefore = ClipboardContent::now();
         const WindowControls controlsBefore = WindowControls::of(m_form);
         m_expectedClipboard.reset();
         m_copied = false;
 
-        const int dice = below(100);
-        if (dice < 25)
+        // In a run with foreign owners, now and then a paste from another program instead.
+        const int dice = m_options.foreignOwners.isEmpty() || !chance(ForeignShare) ? below(100) : -1;
+        if (dice < 0)
+            pasteFromAnotherProgram();
+        else if (dice < 25)
             typeWord();
         else if (dice < 30)
             erase();
@@ -407,7 +484,7 @@ private:
         }
         // What another program put there is where this action starts from.
         m_clipboardBefore = ClipboardContent::now();
-        const QMimeData* data = clipboard->mimeData();
+        const QMimeData* data = ownClipboardData();
         if (item(u"Paste1"_s)->isEnabled() && data && data->hasFormat(u"text/plain"_s)) {
             // A blank word is not asked about: the list is hidden instead.
             const QString text = lexidot::textUpToNul(data->text());
@@ -420,12 +497,94 @@ private:
         press(Qt::Key_V, Qt::ControlModifier);
     }
 
+    // Another program takes the clipboard, or the selection that a
+    // middle-click pastes, and the user pastes from it; whatever that
+    // program does, the window answers again in a moment.
+    void pasteFromAnotherProgram()
+    {
+        static const QList<QStringList> owners = {
+            {u"silent"_s},
+            {u"silent-primary"_s},
+            {u"incr-die"_s},
+            {u"incr-endless"_s, u"1048576"_s},
+            {u"incr-endless"_s, u"16777216"_s},
+            {u"offer"_s, u"UTF8_STRING"_s},
+            {u"offer"_s, u"STRING"_s},
+            {u"offer"_s, u"UTF8_STRING"_s, u"3"_s}, // in INCR parts
+        };
+        static const QStringList pastes = {u"Ctrl+V"_s, u"Shift+Insert"_s, u"right-press"_s, u"middle-click"_s};
+        QStringList owner = owners.at(below(int(owners.size())));
+        const QString paste = pastes.at(below(int(pastes.size())));
+        count(u"%1 from an owner '%2'"_s.arg(paste, owner.join(u' ')));
+        // A text from the command line holds no NUL; a long one is not needed here.
+        if (owner.first() == u"offer"_s)
+            owner.insert(2, m_texts.clipboardText().remove(QChar(0)).left(1000));
+        if (!startOwner(owner)) {
+            fault("the clipboard owner did not start");
+            std::exit(1);
+        }
+        // Qt hears that the clipboard has gone to another program a moment later.
+        if (owner.first() != u"silent-primary"_s
+            && !QTest::qWaitFor([] { return !QGuiApplication::clipboard()->ownsClipboard(); }, OwnerStartMs)) {
+            fault("Qt did not hear that another program took the clipboard");
+            std::exit(1);
+        }
+        m_clipboardBefore = ClipboardContent::now();
+        const QString inputBefore = input()->text();
+
+        QElapsedTimer waited;
+        waited.start();
+        if (paste == u"Ctrl+V"_s) {
+            press(Qt::Key_V, Qt::ControlModifier);
+        } else if (paste == u"Shift+Insert"_s) {
+            press(Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (paste == u"right-press"_s) {
+            if (QMenu* menu = openMenu(input(), input()->rect().center()))
+                menu->close();
+        } else {
+            QTest::mouseClick(m_form.windowHandle(), Qt::MiddleButton, {}, inWindow(input(), input()->rect().center()));
+        }
+        QCoreApplication::sendPostedEvents();
+        m_longestForeignWaitMs = std::max(m_longestForeignWaitMs, waited.elapsed());
+        if (paste == u"middle-click"_s && input()->text() != inputBefore) {
+            fault("a middle-click pasted into the box");
+            std::exit(1);
+        }
+    }
+
+    // Starts the clipboard owner with @p arguments and waits until it holds
+    // its selection; the one it takes the selection from ends by itself.
+    bool startOwner(const QStringList& arguments)
+    {
+        std::erase_if(m_owners,
+                      [](const std::unique_ptr<QProcess>& owner) { return owner->state() == QProcess::NotRunning; });
+        auto owner = std::make_unique<QProcess>();
+        owner->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        owner->start(m_options.foreignOwners, arguments);
+        if (!owner->waitForStarted(OwnerStartMs))
+            return false;
+        while (!owner->readAllStandardOutput().contains("owned")) {
+            if (!owner->waitForReadyRead(OwnerStartMs)) {
+                std::fprintf(stderr, "clipboard owner %s: %s\n", qPrintable(arguments.join(u' ')),
+                             qPrintable(owner->errorString()));
+                return false;
+            }
+        }
+        m_owners.push_back(std::move(owner));
+        return true;
+    }
+
     void clickRow()
     {
         count(u"click a row"_s);
         if (!list()->isVisible() || list()->count() == 0)
             return;
-        QTest::mouseClick(m_form.windowHandle(), Qt::LeftButton, {}, rowCentre(below(list()->count())));
+        const std::optional<QPoint> at = rowCentre(below(list()->count()));
+        if (!at) {
+            count(u"click a row that does not show"_s);
+            return;
+        }
+        QTest::mouseClick(m_form.windowHandle(), Qt::LeftButton, {}, *at);
     }
 
     // A double-click on a word copies it with the space suffix and shows it in the box.
@@ -435,13 +594,18 @@ private:
         if (!list()->isVisible() || list()->count() == 0)
             return;
         const int row = below(list()->count());
-        if (row >= 0 && !isMessageList({list()->item(row)->text()})
+        const std::optional<QPoint> at = rowCentre(row);
+        if (!at) {
+            count(u"double-click a row that does not show"_s);
+            return;
+        }
+        if (!isMessageList({list()->item(row)->text()})
             && list()->item(row)->text() != u"This Word Now In Clipboard"_s) {
             m_expectedClipboard = list()->item(row)->text() + lexidot::spaceSuffix(input()->text());
             m_expectedState = u"Copied"_s;
         }
         m_copied = true;
-        QTest::mouseDClick(m_form.windowHandle(), Qt::LeftButton, {}, rowCentre(row));
+        QTest::mouseDClick(m_form.windowHandle(), Qt::LeftButton, {}, *at);
     }
 
     // Ctrl+C is "Copy" in the list, the input box's own copy of its selection there.
@@ -569,6 +733,9 @@ private:
     std::vector<MemoryFigure> m_figures;
     QMap<QString, int> m_actionCounts;
     QMap<QString, int> m_stateCounts;
+    std::vector<std::unique_ptr<QProcess>> m_owners;
+    std::unique_ptr<ServerTimeForQt> m_serverTime;
+    qint64 m_longestForeignWaitMs = -1;
 };
 
 // The same suggestion searches again on an engine of their own, without the
@@ -603,6 +770,31 @@ void printAspellShare(QIODevice& searches, const std::vector<MemoryFigure>& figu
     }
 }
 
+// The heap's growth from the end of the warm-up to the end of the run, and
+// apart from it the growth of the rest of the resident memory, which is the
+// allocator's. False when the heap misses its bar.
+bool printHeapBar(const std::vector<MemoryFigure>& figures)
+{
+    const MemoryFigure& last = figures.back();
+    const auto warm = std::find_if(figures.begin(), figures.end(),
+                                   [](const MemoryFigure& figure) { return figure.actions == WarmUpActions; });
+    if (last.actions < 2 * WarmUpActions || warm == figures.end()) {
+        std::printf("no bar for the heap: a run of %d actions is too short to tell growth from the first %d "
+                    "actions' warm-up; %d or more have one\n",
+                    last.actions, WarmUpActions, 2 * WarmUpActions);
+        return true;
+    }
+    const long growthKb = last.heapKb - warm->heapKb;
+    const bool passed = growthKb < HeapGrowthBarKb;
+    std::printf("from action %d to the end: heap in use %+.2f MB (%s %.0f MB); apart from it, resident memory "
+                "%+.2f MB, of which beyond the heap (the allocator's share) %+.2f MB; %+.2f MB resident after "
+                "malloc_trim\n",
+                warm->actions, growthKb / 1024.0, passed ? "under" : "NOT under", HeapGrowthBarKb / 1024.0,
+                (last.residentKb - warm->residentKb) / 1024.0, (last.beyondHeapKb() - warm->beyondHeapKb()) / 1024.0,
+                (last.trimmedResidentKb - warm->trimmedResidentKb) / 1024.0);
+    return passed;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -611,9 +803,12 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const Options options = parseOptions(QCoreApplication::arguments());
+    g_foreignOwners = !options.foreignOwners.isEmpty();
     // The offscreen platform warns at every resize; the figures are what matters here.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    std::printf("seed %llu, %d actions\n", static_cast<unsigned long long>(options.seed), options.actions);
+    std::printf("seed %llu, %d actions on the %s platform%s\n", static_cast<unsigned long long>(options.seed),
+                options.actions, qPrintable(QGuiApplication::platformName()),
+                g_foreignOwners ? ", other programs taking the clipboard now and then" : "");
 
     QTemporaryFile searches;
     if (!searches.open())
@@ -623,6 +818,8 @@ int main(int argc, char* argv[])
         return std::make_unique<RecordingEngine>(lexidot::connectAspellEngine("en_US"), searches);
     };
     TForm1 form(factory, boxes, lexidot::Clipboard::forPlatform());
+    // As the program's exception display: a clipboard that cannot be read, above all.
+    QObject::connect(&form, &TForm1::handlerFailed, [&boxes](const QString& text) { boxes.error(u"Lexidot"_s, text); });
     auto* about = new TForm2(form.VersionText, &form);
     form.setAboutWindow(about);
 
@@ -640,28 +837,38 @@ int main(int argc, char* argv[])
 
     QElapsedTimer timer;
     timer.start();
-    std::printf("when ready: resident memory (VmRSS) %.2f MB, heap in use %.2f MB\n", residentKb() / 1024.0,
-                heapInUseKb() / 1024.0);
+    std::printf("when ready: heap in use %.2f MB, resident memory (VmRSS) %.2f MB\n", heapInUseKb() / 1024.0,
+                residentKb() / 1024.0);
     const bool passed = soak.run();
     if (!passed)
         return 1;
-    const MemoryFigure last = soak.printMemory();
+    soak.printMemory();
     std::printf("%d actions in %.1f s, %d message boxes\n", options.actions, timer.nsecsElapsed() / 1e9, boxes.shown);
+    qsizetype nameWidth = 0;
+    for (const QString& name : soak.actionCounts().keys())
+        nameWidth = std::max(nameWidth, name.size());
     for (auto it = soak.actionCounts().begin(); it != soak.actionCounts().end(); ++it)
-        std::printf("  %-22s %6d\n", qPrintable(it.key()), it.value());
+        std::printf("  %-*s %6d\n", int(nameWidth), qPrintable(it.key()), it.value());
     std::printf("display states after the actions:");
     for (auto it = soak.stateCounts().begin(); it != soak.stateCounts().end(); ++it)
         std::printf(" %s %d", qPrintable(it.key()), it.value());
     std::printf("\n");
 
-    const MemoryFigure& first = soak.memoryFigures().front();
-    const long growthKb = last.residentKb - first.residentKb;
-    std::printf("resident memory growth from action %d to the end: %+.2f MB (%s 2 MB); %+.2f MB after malloc_trim\n",
-                FirstMemoryFigureAt, growthKb / 1024.0, growthKb < 2048 ? "under" : "NOT under",
-                (last.trimmedResidentKb - first.trimmedResidentKb) / 1024.0);
+    const bool heapPassed = printHeapBar(soak.memoryFigures());
+    bool waitPassed = true;
+    if (g_foreignOwners) {
+        waitPassed = soak.longestForeignWaitMs() < ForeignWaitBarMs;
+        std::printf("the longest a paste from another program kept the window waiting: %lld ms (%s %lld ms)\n",
+                    static_cast<long long>(soak.longestForeignWaitMs()), waitPassed ? "under" : "NOT under",
+                    static_cast<long long>(ForeignWaitBarMs));
+    }
     form.close();
     if (!soak.expectState("Closing"))
         return 1;
     printAspellShare(searches, soak.memoryFigures());
+    if (!heapPassed || !waitPassed) {
+        std::printf("FAILED: a bar was missed\n");
+        return 1;
+    }
     return 0;
 }

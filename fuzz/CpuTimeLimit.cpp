@@ -19,6 +19,8 @@ double threadCpuMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+bool g_failOverTheLimit = false;
+
 struct Slowest
 {
     double ms = 0;
@@ -52,6 +54,24 @@ void printHex(const std::uint8_t* data, std::size_t size)
     std::fprintf(stderr, "\n");
 }
 
+// Kept under a name of its content, so that an input kept twice is one file.
+void keepSlowInput(const std::uint8_t* data, std::size_t size)
+{
+    const char* folder = std::getenv("LEXIDOT_FUZZ_SLOW_INPUTS");
+    if (!folder || !*folder)
+        return;
+    std::uint64_t hash = 14695981039346656037u; // FNV-1a
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 1099511628211u;
+    char path[4096];
+    std::snprintf(path, sizeof path, "%s/slow-%016llx", folder, static_cast<unsigned long long>(hash));
+    if (std::FILE* file = std::fopen(path, "wb")) {
+        std::fwrite(data, 1, size, file);
+        std::fclose(file);
+        std::fprintf(stderr, "kept in %s for the replay without instrumentation\n", path);
+    }
+}
+
 double cpuMsOf(const std::function<void()>& work)
 {
     const double start = threadCpuMs();
@@ -80,8 +100,15 @@ void runWithinCpuTimeLimit(const char* what, const std::uint8_t* data, std::size
     if (ms > cpuTimeLimitMs) {
         std::fprintf(stderr, "%s took %.1f ms of processor time in each of three runs, more than %.0f ms\n", what, ms,
                      cpuTimeLimitMs);
-        fail("too slow", data, size);
+        if (g_failOverTheLimit)
+            fail("too slow", data, size);
+        keepSlowInput(data, size);
     }
+}
+
+void failOverTheLimit()
+{
+    g_failOverTheLimit = true;
 }
 
 void reportSlowestInputAtExit()

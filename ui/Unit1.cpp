@@ -5,6 +5,7 @@
 #include "ui/Announcer.h"
 #include "ui/AutoSizer.h"
 #include "ui/clipboard/Clipboard.h"
+#include "ui/clipboard/PasteThroughClipboard.h"
 #include "ui/ClipboardText.h"
 #include "ui/ContextMenus.h"
 #include "ui/HandlerEdge.h"
@@ -93,6 +94,9 @@ void TForm1::finishForm()
     lexidot::useTextColoursForLightBackgrounds(this);
     // The list has a window of its own and is drawn over the status line.
     m_ui->ListBox1->raise();
+    // Before the menus, so that the keys of their items stay theirs.
+    connect(new lexidot::PasteThroughClipboard(m_ui->Edit1, *m_clipboard), &lexidot::PasteThroughClipboard::readFailed,
+            this, &TForm1::handlerFailed);
     buildMenus();
 
     m_editHint = new lexidot::HintSwitch(m_ui->Edit1, true);

@@ -11,7 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
-Form1Harness::Form1Harness(std::vector<std::u16string> correct, Suggestions suggestions)
+Form1Harness::Form1Harness(std::vector<std::u16string> correct, Suggestions suggestions,
+                           std::unique_ptr<lexidot::Clipboard> clipboard)
 {
     auto factory = [this, correct = std::move(correct), suggestions = std::move(suggestions)]() {
         ++factoryCalls;
@@ -19,7 +20,8 @@ Form1Harness::Form1Harness(std::vector<std::u16string> correct, Suggestions sugg
             whileConnecting();
         return std::make_unique<FakeSpellEngine>(log, correct, suggestions);
     };
-    form = std::make_unique<TForm1>(factory, boxes, lexidot::Clipboard::forPlatform());
+    form =
+        std::make_unique<TForm1>(factory, boxes, clipboard ? std::move(clipboard) : lexidot::Clipboard::forPlatform());
 }
 
 bool Form1Harness::show()

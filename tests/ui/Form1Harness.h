@@ -2,6 +2,7 @@
 
 #include "fakes/FakeSpellEngine.h"
 #include "fakes/RecordingMessageBoxes.h"
+#include "ui/clipboard/Clipboard.h"
 #include "ui/Unit1.h"
 
 #include <QStringList>
@@ -28,7 +29,9 @@ class Form1Harness
 public:
     using Suggestions = std::map<std::u16string, std::vector<std::u16string>>;
 
-    Form1Harness(std::vector<std::u16string> correct = {}, Suggestions suggestions = {});
+    /// The window reads and writes @p clipboard, or the platform's when none is given.
+    Form1Harness(std::vector<std::u16string> correct = {}, Suggestions suggestions = {},
+                 std::unique_ptr<lexidot::Clipboard> clipboard = nullptr);
     Form1Harness(const Form1Harness&) = delete;
     Form1Harness& operator=(const Form1Harness&) = delete;
 

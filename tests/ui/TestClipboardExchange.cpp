@@ -1,10 +1,12 @@
 #include "Form1Harness.h"
+#include "clipboard/FakeClipboard.h"
 
 #include "ui/ResultList.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,6 +125,9 @@ private slots:
     void keyboardSelectionCountsAsAClick();
     void rightPressInTheListSelectsNothing();
     void rightPressInTheInputBoxRefreshesPaste();
+    void inputBoxPasteKeysReadThroughTheWindowsClipboard_data();
+    void inputBoxPasteKeysReadThroughTheWindowsClipboard();
+    void dropsOnTheWindowAreRefused();
     void textInEitherPlainFormatIsText_data();
     void textInEitherPlainFormatIsText();
     void listHintShowsUntilTheFirstClick();
@@ -589,6 +594,64 @@ void TestClipboardExchange::rightPressInTheInputBoxRefreshesPaste()
     setFilesOnClipboard();
     window.pressInInput(Qt::RightButton);
     QVERIFY(!window.item("Paste1")->isEnabled());
+}
+
+// The input box's own paste reads the clipboard as Paste+Check does, with
+// its time limit: text goes in at the cursor, and an owner that does not
+// hand it over is reported as for Paste+Check, the box keeping its text.
+void TestClipboardExchange::inputBoxPasteKeysReadThroughTheWindowsClipboard_data()
+{
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QString>("inputAfter");
+
+    QTest::newRow("text") << true << u"teh cat"_s;
+    QTest::newRow("an owner that does not answer") << false << u"teh"_s;
+}
+
+void TestClipboardExchange::inputBoxPasteKeysReadThroughTheWindowsClipboard()
+{
+    QFETCH(bool, readable);
+    QFETCH(QString, inputAfter);
+
+    auto windowsClipboard = std::make_unique<FakeClipboard>(
+        readable ? FakeClipboard::Holds::Text : FakeClipboard::Holds::Unreadable, u" cat"_s);
+    const FakeClipboard& read = *windowsClipboard;
+    Form1Harness window({}, {}, std::move(windowsClipboard));
+    QVERIFY(window.showAndConnect());
+    window.type(u"teh"_s);
+    clipboard()->setText(u"from Qt"_s); // what the box's own paste would take
+    QStringList failures;
+    connect(window.form.get(), &TForm1::handlerFailed, [&failures](const QString& text) { failures.append(text); });
+
+    window.press(Qt::Key_Insert, Qt::ShiftModifier);
+
+    QCOMPARE(window.Edit1()->text(), inputAfter);
+    QCOMPARE(read.reads, 1);
+    const QString unreadable = QString::fromUtf8(lexidot::ClipboardUnreadable().what());
+    QCOMPARE(failures, readable ? QStringList() : QStringList{unreadable});
+    QVERIFY(window.checkedWords().isEmpty()); // a paste into the box is no Paste+Check
+}
+
+// Any program on the display can drag text onto the window and drop it there
+// without the user; Qt would read it from that program without a time limit.
+void TestClipboardExchange::dropsOnTheWindowAreRefused()
+{
+    ReadyWindow window;
+    QVERIFY(window.showAndConnect());
+    QList<QWidget*> widgets = window.form->findChildren<QWidget*>();
+    widgets.append(window.form.get());
+    for (const QWidget* widget : std::as_const(widgets))
+        QVERIFY2(!widget->acceptDrops(), widget->metaObject()->className());
+
+    QMimeData text;
+    text.setText(u"dropped"_s);
+    const QPoint onInput = window.Edit1()->geometry().center();
+    QDragEnterEvent enter(onInput, Qt::CopyAction, &text, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.form->windowHandle(), &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(onInput, Qt::CopyAction, &text, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.form->windowHandle(), &drop);
+    QCOMPARE(window.Edit1()->text(), QString());
 }
 
 void TestClipboardExchange::textInEitherPlainFormatIsText_data()

@@ -18,7 +18,7 @@ bool X11Clipboard::holdsText()
 {
     if (QtClipboard::ownsClipboard())
         return m_qtClipboard.holdsText();
-    x11::SelectionTransfer transfer(std::chrono::steady_clock::now() + timeLimit);
+    x11::SelectionTransfer transfer(std::chrono::steady_clock::now() + timeLimit, byteLimit);
     if (!transfer.connected())
         return false;
     try {
@@ -32,7 +32,7 @@ std::optional<QString> X11Clipboard::text()
 {
     if (QtClipboard::ownsClipboard())
         return m_qtClipboard.text();
-    x11::SelectionTransfer transfer(std::chrono::steady_clock::now() + timeLimit);
+    x11::SelectionTransfer transfer(std::chrono::steady_clock::now() + timeLimit, byteLimit);
     if (!transfer.connected())
         return std::nullopt;
     try {

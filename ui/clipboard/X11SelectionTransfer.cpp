@@ -24,7 +24,8 @@ uint8_t eventType(const xcb_generic_event_t* event)
 
 } // namespace
 
-SelectionTransfer::SelectionTransfer(std::chrono::steady_clock::time_point deadline) : m_deadline(deadline)
+SelectionTransfer::SelectionTransfer(std::chrono::steady_clock::time_point deadline, qsizetype byteLimit)
+    : m_deadline(deadline), m_byteLimit(byteLimit)
 {
     int screenNumber = 0;
     m_connection = xcb_connect(nullptr, &screenNumber);
@@ -112,13 +113,14 @@ std::optional<SelectionTransfer::Property> SelectionTransfer::convert(xcb_atom_t
     return property;
 }
 
-// Reads our property whole and deletes it, which is also what asks an INCR
-// owner for its next part.
+// Reads our property, up to the byte limit, and deletes it, which is also
+// what asks an INCR owner for its next part.
 SelectionTransfer::Property SelectionTransfer::takeProperty()
 {
+    const auto longestInWords = static_cast<uint32_t>((m_byteLimit + 3) / 4);
     const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         m_connection,
-        xcb_get_property(m_connection, 1, m_window, m_property, XCB_GET_PROPERTY_TYPE_ANY, 0, UINT32_MAX / 4),
+        xcb_get_property(m_connection, 1, m_window, m_property, XCB_GET_PROPERTY_TYPE_ANY, 0, longestInWords),
         nullptr));
     if (!reply)
         throw TransferTimedOut(); // the connection broke
@@ -127,12 +129,13 @@ SelectionTransfer::Property SelectionTransfer::takeProperty()
 }
 
 // The parts of an INCR transfer, each announced by a new value of our
-// property, until an empty one ends it; all within the same deadline, so an
-// owner that stops or dies half-way cannot hold the window.
+// property, until an empty one ends it or the byte limit is reached; all
+// within the same deadline, so an owner that stops, dies half-way or never
+// ends cannot hold the window.
 SelectionTransfer::Property SelectionTransfer::takeIncrementally()
 {
     Property whole;
-    for (;;) {
+    while (whole.bytes.size() < m_byteLimit) {
         std::free(waitForEvent([](const xcb_generic_event_t* event, const SelectionTransfer& self) {
             const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
             return eventType(event) == XCB_PROPERTY_NOTIFY && change->window == self.m_window
@@ -144,22 +147,27 @@ SelectionTransfer::Property SelectionTransfer::takeIncrementally()
         whole.type = part.type;
         whole.bytes += part.bytes;
     }
+    whole.bytes.truncate(m_byteLimit);
+    return whole;
 }
 
-// The first event that @p wanted accepts; throws TransferTimedOut at the deadline.
+// The first event that @p wanted accepts; throws TransferTimedOut at the
+// deadline. The deadline is looked at before every event, as an owner may
+// keep events coming faster than they are taken.
 xcb_generic_event_t* SelectionTransfer::waitForEvent(bool (*wanted)(const xcb_generic_event_t*,
                                                                     const SelectionTransfer&))
 {
     for (;;) {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
-            if (wanted(event, *this))
-                return event;
-            std::free(event);
-        }
         const auto left =
             std::chrono::ceil<std::chrono::milliseconds>(m_deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0 || xcb_connection_has_error(m_connection))
             throw TransferTimedOut();
+        if (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            if (wanted(event, *this))
+                return event;
+            std::free(event);
+            continue;
+        }
         pollfd socket{xcb_get_file_descriptor(m_connection), POLLIN, 0};
         ::poll(&socket, 1, static_cast<int>(left));
     }

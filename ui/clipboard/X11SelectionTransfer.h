@@ -19,9 +19,9 @@ public:
 };
 
 // One exchange with the owner of the CLIPBOARD selection, on a connection to
-// the X server of its own with a window of its own, all under one deadline.
-// An answer that arrives late dies with the connection and cannot confuse a
-// later read.
+// the X server of its own with a window of its own, all under one deadline
+// and keeping at most a given number of bytes. An answer that arrives late
+// dies with the connection and cannot confuse a later read.
 class SelectionTransfer
 {
 public:
@@ -31,7 +31,9 @@ public:
         QByteArray bytes;
     };
 
-    explicit SelectionTransfer(std::chrono::steady_clock::time_point deadline);
+    /// Waits for the owner until @p deadline and keeps no more than the
+    /// first @p byteLimit bytes of what it sends.
+    SelectionTransfer(std::chrono::steady_clock::time_point deadline, qsizetype byteLimit);
     ~SelectionTransfer();
     SelectionTransfer(const SelectionTransfer&) = delete;
     SelectionTransfer& operator=(const SelectionTransfer&) = delete;
@@ -43,8 +45,8 @@ public:
     /// nothing when it lists none of them or there is no owner.
     std::optional<QByteArray> firstOffered(const std::vector<QByteArray>& wanted);
 
-    /// The owner's data for @p target, in one piece or in INCR parts; nothing
-    /// when the owner refuses it.
+    /// The owner's data for @p target, in one piece or in INCR parts, cut at
+    /// the byte limit; nothing when the owner refuses it.
     std::optional<Data> fetch(const QByteArray& target);
 
 private:
@@ -62,6 +64,7 @@ private:
     xcb_generic_event_t* waitForEvent(bool (*wanted)(const xcb_generic_event_t*, const SelectionTransfer&));
 
     std::chrono::steady_clock::time_point m_deadline;
+    qsizetype m_byteLimit;
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_window = XCB_NONE;
     xcb_atom_t m_clipboard = XCB_NONE;

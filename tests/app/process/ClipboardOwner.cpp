@@ -2,16 +2,20 @@
 // of how long a window keeps another program waiting, for the process tests.
 //
 //   clipboard_owner silent                 owns the clipboard and answers nothing
+//   clipboard_owner silent-primary         owns the PRIMARY selection (a middle-click's paste) and answers nothing
 //   clipboard_owner incr-die               starts an INCR transfer and dies
+//   clipboard_owner incr-endless N         sends "teh teh ..." in INCR parts of N bytes (at most what the
+//                                          server takes in one request) as fast as it can, and never ends
 //   clipboard_owner offer TARGET TEXT [N]  offers TEXT only as TARGET, in INCR parts of N bytes when N is given
 //   clipboard_owner ping WINDOW SECONDS    prints the longest wait, in ms, for WINDOW's answer to _NET_WM_PING
 //   clipboard_owner close WINDOW           asks WINDOW to close, as a window manager's close button does
 //   clipboard_owner startup-watch SECONDS  prints the first startup notification message sent within SECONDS
 //
-// The owners print "owned" once they hold the clipboard and end when they lose it; the
+// The owners print "owned" once they hold their selection and end when they lose it; the
 // watcher prints "watching" once it listens, and ends with 1 when no message came.
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -64,15 +68,15 @@ xcb_timestamp_t serverTime(xcb_window_t window)
     }
 }
 
-xcb_window_t takeClipboard()
+xcb_window_t takeSelection(const std::string& name = "CLIPBOARD")
 {
     const xcb_window_t window = makeWindow();
-    const xcb_atom_t clipboard = atom("CLIPBOARD");
-    xcb_set_selection_owner(connection, window, clipboard, serverTime(window));
+    const xcb_atom_t selection = atom(name);
+    xcb_set_selection_owner(connection, window, selection, serverTime(window));
     xcb_get_selection_owner_reply_t* owner =
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, clipboard), nullptr);
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
     if (!owner || owner->owner != window) {
-        std::fprintf(stderr, "could not own the clipboard\n");
+        std::fprintf(stderr, "could not own %s\n", name.c_str());
         std::exit(1);
     }
     std::free(owner);
@@ -117,13 +121,16 @@ struct Ignore
     void operator()(const xcb_property_notify_event_t&) const {}
 };
 
-// Offers one text target; with a part size, sends the text in INCR parts.
+// Offers one text target; with a part size, sends the text in INCR parts,
+// or, for an endless transfer, leaves the parts to writeEndlessParts().
 class Offer
 {
 public:
-    Offer(const std::string& target, std::string text, size_t partSize, bool dieAfterStart)
+    enum class End { AtTheLastPart, AfterTheStart, Never };
+
+    Offer(const std::string& target, std::string text, size_t partSize, End end = End::AtTheLastPart)
         : m_target(atom(target)), m_targets(atom("TARGETS")), m_incr(atom("INCR")), m_text(std::move(text)),
-          m_partSize(partSize), m_dieAfterStart(dieAfterStart)
+          m_partSize(partSize), m_end(end)
     {
         m_type = target == "TEXT" ? xcb_atom_t{XCB_ATOM_STRING} : m_target;
     }
@@ -146,10 +153,10 @@ public:
             const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
             xcb_change_window_attributes(connection, request.requestor, XCB_CW_EVENT_MASK, &events);
             xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property, m_incr, 32, 1, &size);
-            m_transfers[request.requestor] = {property, 0};
+            m_transfers[request.requestor] = {property, 0, false};
         }
         notify(request, property);
-        if (m_dieAfterStart && request.target == m_target)
+        if (m_end == End::AfterTheStart && request.target == m_target)
             std::exit(0);
     }
 
@@ -160,6 +167,10 @@ public:
         if (change.state != XCB_PROPERTY_DELETE || transfer == m_transfers.end()
             || change.atom != transfer->second.property)
             return;
+        if (m_end == End::Never) {
+            transfer->second.started = true;
+            return;
+        }
         const size_t offset = transfer->second.offset;
         const size_t length = std::min(m_partSize, m_text.size() - offset);
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, change.window, change.atom, m_type, 8,
@@ -171,11 +182,32 @@ public:
             transfer->second.offset += length;
     }
 
+    // For an endless transfer: writes the text once more as the part of each
+    // transfer whose requestor has taken the start, whether it has taken the
+    // last part or not. False when there is none.
+    bool writeEndlessParts()
+    {
+        bool wrote = false;
+        for (const auto& [window, transfer] : m_transfers) {
+            if (!transfer.started)
+                continue;
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, transfer.property, m_type, 8,
+                                static_cast<uint32_t>(m_text.size()), m_text.data());
+            wrote = true;
+        }
+        xcb_flush(connection);
+        return wrote;
+    }
+
+    // The requestor's window is gone.
+    void forget(xcb_window_t window) { m_transfers.erase(window); }
+
 private:
     struct Transfer
     {
         xcb_atom_t property;
         size_t offset;
+        bool started; // the requestor has taken the start of an endless transfer
     };
 
     xcb_atom_t m_target;
@@ -184,9 +216,41 @@ private:
     xcb_atom_t m_type;
     std::string m_text;
     size_t m_partSize;
-    bool m_dieAfterStart;
+    End m_end;
     std::map<xcb_window_t, Transfer> m_transfers;
 };
+
+// The endless owner: once a transfer has started, it writes part after part
+// into the requestor's property without waiting for any to be taken, as fast
+// as the server takes them, until the requestor's window is gone; so the
+// requestor always finds another part announced.
+int flood(const std::string& target, size_t partSize)
+{
+    // A part is one request; the header of a big request and the property's fields take 28 bytes of it.
+    partSize = std::min<size_t>(partSize, size_t{xcb_get_maximum_request_length(connection)} * 4 - 28);
+    std::string part;
+    while (part.size() + 4 <= partSize)
+        part += "teh ";
+    Offer offer(target, part, part.size(), Offer::End::Never);
+    for (;;) {
+        xcb_generic_event_t* event =
+            offer.writeEndlessParts() ? xcb_poll_for_event(connection) : xcb_wait_for_event(connection);
+        for (; event; event = xcb_poll_for_event(connection)) {
+            const uint8_t type = event->response_type & 0x7f;
+            if (type == XCB_SELECTION_CLEAR)
+                return 0;
+            if (type == XCB_SELECTION_REQUEST)
+                offer(*reinterpret_cast<xcb_selection_request_event_t*>(event));
+            else if (type == XCB_PROPERTY_NOTIFY)
+                offer(*reinterpret_cast<xcb_property_notify_event_t*>(event));
+            else if (event->response_type == 0) // an error: a part for a window that is gone
+                offer.forget(reinterpret_cast<xcb_generic_error_t*>(event)->resource_id);
+            std::free(event);
+        }
+        if (xcb_connection_has_error(connection))
+            return 1;
+    }
+}
 
 // Pings every 20 ms and prints the longest time a ping waited for its answer.
 int ping(xcb_window_t window, double seconds)
@@ -303,17 +367,21 @@ int main(int argc, char** argv)
     }
     screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
 
-    if (mode == "silent") {
-        takeClipboard();
+    if (mode == "silent" || mode == "silent-primary") {
+        takeSelection(mode == "silent" ? "CLIPBOARD" : "PRIMARY");
         return serve(Ignore());
     }
     if (mode == "incr-die") {
-        takeClipboard();
-        return serve(Offer("UTF8_STRING", "teh cat", 1, true));
+        takeSelection();
+        return serve(Offer("UTF8_STRING", "teh cat", 1, Offer::End::AfterTheStart));
+    }
+    if (mode == "incr-endless" && argc == 3) {
+        takeSelection();
+        return flood("UTF8_STRING", std::strtoul(argv[2], nullptr, 10));
     }
     if (mode == "offer" && argc >= 4) {
-        takeClipboard();
-        return serve(Offer(argv[2], argv[3], argc > 4 ? std::strtoul(argv[4], nullptr, 10) : 0, false));
+        takeSelection();
+        return serve(Offer(argv[2], argv[3], argc > 4 ? std::strtoul(argv[4], nullptr, 10) : 0));
     }
     if (mode == "ping" && argc == 4)
         return ping(static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)), std::strtod(argv[3], nullptr));

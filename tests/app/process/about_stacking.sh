@@ -5,12 +5,7 @@
 source "$(dirname "$0")/session.sh"
 PROBE=${2:?usage: about_stacking.sh path/to/lexidot path/to/clipboard_owner}
 
-openbox --sm-disable --config-file /dev/null >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+start_window_manager
 
 # on_top_becomes yes|no: waits up to 3 s for the main window to be on top, or not.
 on_top_becomes() {
@@ -33,11 +28,17 @@ xdotool key Up Return # the last item of the menu: About/Help
 about=$(wait_window About/Help)
 on_top_becomes no
 
-"$PROBE" close "$about" || fail "could not ask About/Help to close"
-for _ in $(seq 30); do
-    xwininfo -id "$about" | grep -q 'Map State: IsViewable' || break
-    sleep 0.1
+# A close request that reaches the dialog in the instant it is being shown
+# and placed is now and then lost on a busy machine; a user clicks again.
+closed=no
+for _ in 1 2 3; do
+    "$PROBE" close "$about" || fail "could not ask About/Help to close"
+    for _ in $(seq 20); do
+        xwininfo -id "$about" 2>/dev/null | grep -q 'Map State: IsViewable' || { closed=yes; break 2; }
+        sleep 0.1
+    done
 done
+[ "$closed" = yes ] || fail "About/Help did not close when asked three times"
 on_top_becomes yes
 kill -0 "$pid" || fail "the program ended"
 echo "about stacking: ok"

@@ -4,12 +4,7 @@
 # client areas.
 source "$(dirname "$0")/session.sh"
 
-openbox --sm-disable --config-file /dev/null >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+start_window_manager
 
 # check_centred WINDOW NAME: the frame's centre lies within 2 pixels of the screen's.
 check_centred() {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Whatever the program holding the clipboard does, Ctrl+V and the right-press
-# in the input box keep the window waiting for less than a second; and text
-# that an owner offers only in one of the forms X11 programs use is pasted.
+# in the input box keep the window waiting for less than a second, and the
+# input box's own paste keys, a middle-click and a transfer that never ends
+# for little more; and text that an owner offers only in one of the forms
+# X11 programs use is pasted.
 source "$(dirname "$0")/session.sh"
 OWNER=${2:?usage: clipboard_owners.sh path/to/lexidot path/to/clipboard_owner}
 
@@ -57,6 +59,19 @@ paste() {
     xdotool key --window "$WINDOW" --clearmodifiers ctrl+v
 }
 
+shift_insert() {
+    xdotool key --window "$WINDOW" --clearmodifiers shift+Insert
+}
+
+middle_click_in_input() {
+    xdotool mousemove --window "$WINDOW" 40 10 click 2
+}
+
+# peak_memory_mb: the most resident memory the program has had, in MB.
+peak_memory_mb() {
+    echo $(($(awk '/^VmHWM:/ { print $2 }' "/proc/$LEXIDOT_PID/status") / 1024))
+}
+
 # longest_wait ACTION: runs ACTION while pinging the window; prints the longest wait in ms.
 longest_wait() {
     "$OWNER" ping "$WINDOW" "${PING_SECONDS:-2.5}" >"$WORK/ping" &
@@ -78,6 +93,23 @@ for owner in silent incr-die; do
         [ "$waited" -lt 1000 ] || fail "$action with the $owner owner held the window for ${waited} ms"
         stop_window
     done
+done
+
+# The input box's own paste reads the clipboard as Ctrl+V does, and a
+# middle-click reads nothing; an owner that sends parts without end, in
+# parts as large as the server takes or in smaller ones that come faster, is
+# cut off in time, before its text fills the memory.
+for case in "silent shift_insert" "silent-primary middle_click_in_input" "incr-endless:16777216 paste" \
+    "incr-endless:1048576 paste" "incr-endless:1048576 shift_insert"; do
+    read -r owner action <<<"$case"
+    ready_window
+    start_owner ${owner/:/ }
+    waited=$(longest_wait "$action")
+    peak=$(peak_memory_mb)
+    echo "$owner owner, $action: the window kept a ping waiting ${waited} ms; at most ${peak} MB resident"
+    [ "$waited" -lt 1500 ] || fail "$action with the $owner owner held the window for ${waited} ms"
+    [ "$peak" -lt 200 ] || fail "$action with the $owner owner took ${peak} MB"
+    stop_window
 done
 
 # Each form alone, once in one piece and once in INCR parts of three bytes:

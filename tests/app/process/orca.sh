@@ -15,8 +15,7 @@ if [ -z "${LEXIDOT_SESSION_BUS:-}" ]; then
 fi
 source "$(dirname "$0")/session.sh"
 
-openbox --sm-disable --config-file /dev/null >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
+start_window_manager
 
 # speech-dispatcher with a configuration of its own: espeak-ng speaks, and
 # libao sends the sound nowhere.

@@ -7,12 +7,7 @@ source "$(dirname "$0")/session.sh"
 PROBE=${2:?usage: second_start.sh path/to/lexidot path/to/clipboard_owner}
 unset DESKTOP_STARTUP_ID XDG_ACTIVATION_TOKEN
 
-openbox --sm-disable --config-file /dev/null >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+start_window_manager
 
 map_state() { xwininfo -id "$window" | sed -n 's/^ *Map State: //p'; }
 

@@ -63,6 +63,19 @@ start_lexidot() {
     printf -v "$var" '%s' "$!"
 }
 
+# start_window_manager: starts openbox and waits until it says which window
+# states it supports; Qt reads that list when the program connects, and
+# without _NET_WM_STATE_ABOVE in it no window asks to stay on top.
+start_window_manager() {
+    openbox --sm-disable --config-file /dev/null >"$WORK/openbox.log" 2>&1 &
+    PIDS+=($!)
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_STATE_ABOVE && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start within 10s; log: $(cat "$WORK/openbox.log")"
+}
+
 # wait_window TITLE [SECONDS]: prints the id of the first window titled TITLE.
 wait_window() {
     local title=$1 seconds=${2:-10} id=""
