@@ -457,10 +457,14 @@ private:
             press(chance(0.5) ? Qt::Key_Backspace : Qt::Key_Delete);
     }
 
+    // Enter on a chosen row in the list takes the row, as a double-click
+    // does; anywhere else it checks.
     void enter(const WindowControls& before)
     {
         count(u"Enter"_s);
-        if (before.spellCheckEnabled)
+        if (focused() == list() && list()->selectedRow() >= 0)
+            expectCopyOf(list()->selectedRow());
+        else if (before.spellCheckEnabled)
             m_expectedState = u"ResultShown"_s;
         press(chance(0.8) ? Qt::Key_Return : Qt::Key_Enter);
     }
@@ -599,13 +603,19 @@ private:
             count(u"double-click a row that does not show"_s);
             return;
         }
+        expectCopyOf(row);
+        QTest::mouseDClick(m_form.windowHandle(), Qt::LeftButton, {}, *at);
+    }
+
+    // A row taken is copied with the space suffix and shown in the box; a message row is not.
+    void expectCopyOf(int row)
+    {
         if (!isMessageList({list()->item(row)->text()})
             && list()->item(row)->text() != u"This Word Now In Clipboard"_s) {
             m_expectedClipboard = list()->item(row)->text() + lexidot::spaceSuffix(input()->text());
             m_expectedState = u"Copied"_s;
         }
         m_copied = true;
-        QTest::mouseDClick(m_form.windowHandle(), Qt::LeftButton, {}, *at);
     }
 
     // Ctrl+C is "Copy" in the list, the input box's own copy of its selection there.
