@@ -97,8 +97,8 @@ int main(int argc, char** argv)
         return 1;
     }
     // Misspellings with many rows each, so that a search does real work.
-    const std::vector<std::u16string> misspellings = {u"teh", u"recieve", u"definately", u"seperate", u"occured",
-                                                      u"wierd", u"untill", u"begining", u"tommorow", u"acheive"};
+    const std::vector<std::u16string> misspellings = {u"teh",   u"recieve", u"definately", u"seperate", u"occured",
+                                                      u"wierd", u"untill",  u"begining",   u"tommorow", u"acheive"};
     try {
         const double atStart = residentMegabytes();
         QElapsedTimer timer;
