@@ -20,6 +20,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <numeric>
@@ -226,6 +227,29 @@ struct Accuracy
     std::vector<double> milliseconds;
 };
 
+// The kinds of line the figures are given for apart, besides all of them.
+struct LineGroup
+{
+    const char* name;
+    bool (*holds)(const Misspelling& line);
+};
+
+bool hasTwoWordCorrection(const Misspelling& line)
+{
+    return std::any_of(line.meant.begin(), line.meant.end(), [](const QString& word) { return word.contains(u' '); });
+}
+
+const LineGroup lineGroups[] = {
+    {"all lines", [](const Misspelling&) { return true; }},
+    {"hard lines (two slips or more)", isHard},
+    {"hard lines held out of the tuning", [](const Misspelling& line) { return isHard(line) && isHeldOut(line); }},
+    {"lines whose correction is two words", hasTwoWordCorrection},
+    // The lines that the figures were given for before two-word corrections counted.
+    {"lines with a one-word correction", [](const Misspelling& line) { return !hasTwoWordCorrection(line); }},
+};
+constexpr std::size_t lineGroupCount = std::size(lineGroups);
+using GroupAccuracy = std::array<Accuracy, lineGroupCount>;
+
 // Whether @p row is a word meant. Our engine's rows keep what stands around
 // the misspelt word ("arent;" gives the row "aren't;"), so a word meant
 // inside the typed text's own leading and trailing marks counts as well.
@@ -258,34 +282,41 @@ int rankOf(const std::vector<QString>& rows, const QString& typed, const QString
 enum class Typed { Lowered, AsWritten };
 
 // Counts every line of a misspelling TAB word list; a codespell line only
-// when the dictionary accepts one of its corrections.
-Accuracy measureAccuracy(const std::vector<Misspelling>& list, const PlainAspell& dictionary,
-                         const CheckFunction& check, Typed typed = Typed::Lowered)
+// when the dictionary knows one of its corrections. Each group of lines is
+// counted apart.
+GroupAccuracy measureAccuracy(const std::vector<Misspelling>& list, const PlainAspell& dictionary,
+                              const CheckFunction& check, Typed typed = Typed::Lowered)
 {
-    Accuracy accuracy;
+    GroupAccuracy groups;
+    const auto known = [&dictionary](const QString& word) { return dictionary.isCorrect(word); };
     for (const Misspelling& line : list) {
-        if (line.codespellFormat && std::none_of(line.meant.begin(), line.meant.end(), [&](const QString& word) {
-                return dictionary.isCorrect(word);
-            })) {
-            ++accuracy.skipped;
+        if (line.codespellFormat && !knowsACorrection(line, known)) {
+            for (Accuracy& accuracy : groups)
+                ++accuracy.skipped;
             continue;
         }
-        ++accuracy.lines;
         const QString word = typed == Typed::Lowered ? line.typed.toLower() : line.typed;
         std::optional<std::vector<QString>> suggestions;
-        accuracy.milliseconds.push_back(timeMs([&] { suggestions = check(word); }));
-        if (!suggestions) {
-            ++accuracy.judgedCorrect;
-            continue;
+        const double milliseconds = timeMs([&] { suggestions = check(word); });
+        const int rank = suggestions ? rankOf(*suggestions, word, line.meant) : -1;
+        for (std::size_t group = 0; group < lineGroupCount; ++group) {
+            if (!lineGroups[group].holds(line))
+                continue;
+            Accuracy& accuracy = groups[group];
+            ++accuracy.lines;
+            accuracy.milliseconds.push_back(milliseconds);
+            if (!suggestions) {
+                ++accuracy.judgedCorrect;
+                continue;
+            }
+            accuracy.noSuggestions += suggestions->empty();
+            accuracy.first += rank == 0;
+            accuracy.topFour += rank >= 0 && rank < 4;
+            accuracy.topTen += rank >= 0 && rank < 10;
+            accuracy.anywhere += rank >= 0;
         }
-        accuracy.noSuggestions += suggestions->empty();
-        const int rank = rankOf(*suggestions, word, line.meant);
-        accuracy.first += rank == 0;
-        accuracy.topFour += rank >= 0 && rank < 4;
-        accuracy.topTen += rank >= 0 && rank < 10;
-        accuracy.anywhere += rank >= 0;
     }
-    return accuracy;
+    return groups;
 }
 
 void printAccuracy(const char* engine, const Accuracy& accuracy)
@@ -310,6 +341,18 @@ std::vector<QString> toQStrings(const std::vector<std::u16string>& words)
     return list;
 }
 
+void printGroups(const char* engine, const GroupAccuracy& groups)
+{
+    for (std::size_t group = 1; group < lineGroupCount; ++group) {
+        const Accuracy& accuracy = groups[group];
+        const double lines = std::max(1, accuracy.lines);
+        std::printf("  %-24s %-38s %6d lines  first %5.1f %%  top 4 %5.1f %%  top 10 %5.1f %%  anywhere %5.1f %%\n",
+                    engine, lineGroups[group].name, accuracy.lines, 100.0 * accuracy.first / lines,
+                    100.0 * accuracy.topFour / lines, 100.0 * accuracy.topTen / lines,
+                    100.0 * accuracy.anywhere / lines);
+    }
+}
+
 bool benchAccuracy(AspellEngine& engine, const PlainAspell& plain, const QString& path)
 {
     const std::vector<Misspelling> list = readMisspellings(path);
@@ -317,17 +360,17 @@ bool benchAccuracy(AspellEngine& engine, const PlainAspell& plain, const QString
         std::fprintf(stderr, "No misspelling lines in %s\n", qPrintable(path));
         return false;
     }
-    const Accuracy plainAccuracy = measureAccuracy(list, plain, [&plain](const QString& word) {
+    const GroupAccuracy plainAccuracy = measureAccuracy(list, plain, [&plain](const QString& word) {
         return plain.isCorrect(word) ? std::nullopt : std::optional(plain.suggestions(word));
     });
-    const Accuracy ours = measureAccuracy(list, plain, [&engine](const QString& word) {
+    const GroupAccuracy ours = measureAccuracy(list, plain, [&engine](const QString& word) {
         const std::u16string text = word.toStdU16String();
         return engine.isCorrect(text) ? std::nullopt : std::optional(toQStrings(engine.suggestions(text)));
     });
     // The window's own path: the text lowered for the engine, asked again as
     // typed when that fails, and the rows put back into the typed form. A
     // row counts only when it is the word meant exactly, capitals and all.
-    const Accuracy shown = measureAccuracy(
+    const GroupAccuracy shown = measureAccuracy(
         list, plain,
         [&engine](const QString& typed) {
             const QString lowered = typed.toLower();
@@ -339,10 +382,14 @@ bool benchAccuracy(AspellEngine& engine, const PlainAspell& plain, const QString
         },
         Typed::AsWritten);
     std::printf("Accuracy over %d lines of %s (%d left out: the dictionary knows none of their corrections)\n",
-                ours.lines, qPrintable(path), ours.skipped);
-    printAccuracy("  Plain Aspell, \"normal\" suggestion mode", plainAccuracy);
-    printAccuracy("  Lexidot's Aspell engine, ranked", ours);
-    printAccuracy("  Lexidot as the window shows it (typed as the list writes it, rows compared exactly)", shown);
+                ours[0].lines, qPrintable(path), ours[0].skipped);
+    printAccuracy("  Plain Aspell, \"normal\" suggestion mode", plainAccuracy[0]);
+    printAccuracy("  Lexidot's Aspell engine, ranked", ours[0]);
+    printAccuracy("  Lexidot as the window shows it (typed as the list writes it, rows compared exactly)", shown[0]);
+    std::printf("  By kind of line\n");
+    printGroups("plain Aspell", plainAccuracy);
+    printGroups("Lexidot, ranked", ours);
+    printGroups("Lexidot, as shown", shown);
     return true;
 }
 
