@@ -54,7 +54,9 @@ start_display() {
     done
     [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     export DISPLAY=":$(head -n 1 "$WORK/display")"
-    openbox --sm-disable --config-file /dev/null >"$WORK/openbox.log" 2>&1 &
+    # An empty configuration, valid as XML: openbox shows a box of its own for one that is not.
+    echo '<openbox_config xmlns="http://openbox.org/3.4/rc"/>' >"$WORK/openbox.xml"
+    openbox --sm-disable --config-file "$WORK/openbox.xml" >"$WORK/openbox.log" 2>&1 &
     PIDS+=($!)
 }
 
