@@ -17,7 +17,7 @@ WINE=${1:?usage: wine_program.sh WINE64 LEXIDOT.EXE FAKE-WORD-SERVER.EXE}
 LEXIDOT=$(realpath "${2:?}")
 SERVER=$(realpath "${3:?}")
 HERE=$(dirname "$(realpath "$0")")
-WORK=$(mktemp -d "$(dirname "$SERVER")/../wine-program.XXXXXX")
+WORK=$(realpath "$(mktemp -d "$(dirname "$SERVER")/../wine-program.XXXXXX")")
 PIDS=()
 
 export WINEPREFIX=$WORK/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -27,7 +27,6 @@ mkdir -p "$HOME"
 
 cleanup() {
     local status=$?
-    "$WINE" wineboot --end-session >/dev/null 2>&1 || true
     "$(dirname "$WINE")/wineserver" -k >/dev/null 2>&1 || true
     for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
