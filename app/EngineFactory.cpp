@@ -1,5 +1,7 @@
 #include "app/EngineFactory.h"
 
+#include <QCoreApplication>
+
 #ifdef _WIN32
 #include "engine/word/WordEngine.h"
 #else
@@ -22,6 +24,17 @@ SpellEngineFactory platformEngineFactory(EngineNoteSink noteEngine)
             noteEngine(dictionaryNote(dictionary.language, dictionary.missing));
         return engine;
     };
+#endif
+}
+
+QStringList platformLaunchStep()
+{
+#ifdef _WIN32
+    return {
+        QCoreApplication::translate("EngineFactory", "1. Launch Lexidot - it will take a few moments to find MS Word"),
+        QCoreApplication::translate("EngineFactory", "and connect with the Spell Checker")};
+#else
+    return {};
 #endif
 }
 

@@ -3,6 +3,7 @@
 #include "engine/SpellEngine.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -17,5 +18,10 @@ using EngineNoteSink = std::function<void(const QString& note)>;
 // server on Windows, the Aspell dictionaries elsewhere, in the language that
 // the user's Aspell settings and locale choose.
 SpellEngineFactory platformEngineFactory(EngineNoteSink noteEngine = {});
+
+/// The first step of the About/Help window's instructions for this
+/// platform's engine: the word processor's engine names the word processor.
+/// Empty where the window's own words fit it (the Aspell dictionaries).
+QStringList platformLaunchStep();
 
 } // namespace lexidot

@@ -107,6 +107,8 @@ int main(int argc, char* argv[])
                                               lexidot::Clipboard::forPlatform());
         // Built second and parented to the main window, so that it stands above it.
         Form2 = new TForm2(Form1->VersionText, Form1.get());
+        if (const QStringList launchStep = lexidot::platformLaunchStep(); !launchStep.isEmpty())
+            Form2->setLaunchStep(launchStep);
         Form1->setAboutWindow(Form2);
         QObject::connect(Form1.get(), &TForm1::terminateRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         QObject::connect(Form1.get(), &TForm1::handlerFailed, &app, &lexidot::LexidotApplication::showException);

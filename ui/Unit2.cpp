@@ -5,6 +5,8 @@
 #include "ui/ScreenCentring.h"
 
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextDocument>
 #include <QTextOption>
@@ -35,7 +37,7 @@ void TForm2::fitInstructions()
     const QSize growth(std::max(0, needed.width() - memo->width()), std::max(0, needed.height() - memo->height()));
     if (growth.isNull())
         return;
-    resize(size() + growth);
+    setFixedSize(size() + growth);
     memo->resize(memo->size() + growth);
     for (QLabel* line : {m_ui->Label1, m_ui->Label2, m_ui->Label3})
         line->resize(width(), line->height());
@@ -46,6 +48,16 @@ TForm2::~TForm2() = default;
 void TForm2::setEngineNote(const QString& note)
 {
     m_ui->Label3->setText(note);
+}
+
+void TForm2::setLaunchStep(const QStringList& lines)
+{
+    // The step is lines 3 and 4 of the instructions; line breaks in the inserted text become lines of their own.
+    QTextCursor step(m_ui->Memo1->document()->findBlockByNumber(2));
+    step.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    step.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    step.insertText(lines.join(u'\n'));
+    fitInstructions();
 }
 
 // A dialog closes on Esc; this window closes only by its close button and its

@@ -25,6 +25,9 @@ public:
 
     /// Shows @p note, a line on the spelling engine in use, under the credit line.
     void setEngineNote(const QString& note);
+    /// Puts @p lines in place of the instructions' first step, the two lines that
+    /// say what the program looks for at launch, for an engine that needs its own words.
+    void setLaunchStep(const QStringList& lines);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -21,14 +21,45 @@ namespace {
 
 constexpr IID kSuggestionsInterface{0x6c1f0c01, 0x7a3b, 0x4e54, {0x9a, 0x1d, 0x3e, 0x11, 0x5a, 0x6f, 0x20, 0x01}};
 constexpr IID kSuggestionInterface{0x6c1f0c01, 0x7a3b, 0x4e54, {0x9a, 0x1d, 0x3e, 0x11, 0x5a, 0x6f, 0x20, 0x02}};
-constexpr HRESULT kServerError = static_cast<HRESULT>(0x800A1066);
-
 Record g_record;
+Options g_options;
 DWORD g_cookie = 0;
 
-void log(const std::wstring& call)
+// Records one call by its name and @p tail, and tells the observer about it with its @p arguments too.
+// Answers the failure status when the call is the one that is to fail.
+HRESULT called(const std::wstring& name, const std::wstring& tail = {}, const std::wstring& arguments = {})
 {
-    g_record.calls.push_back(call);
+    const std::wstring recorded = tail.empty() ? name : name + L" " + tail;
+    g_record.calls.push_back(recorded);
+    if (g_options.onCall)
+        g_options.onCall(arguments.empty() ? recorded : recorded + L" " + arguments);
+    return name == g_options.failingCall ? kServerError : S_OK;
+}
+
+std::wstring quoted(BSTR text)
+{
+    return L"\"" + std::wstring(text, SysStringLen(text)) + L"\"";
+}
+
+// The automation argument values as a log line shows them: omitted, false, true, a number.
+std::wstring described(std::initializer_list<VARIANT*> values)
+{
+    std::wstring text;
+    for (VARIANT* value : values) {
+        if (!text.empty())
+            text += L' ';
+        if (!value)
+            text += L"null";
+        else if (V_VT(value) == VT_ERROR && V_ERROR(value) == DISP_E_PARAMNOTFOUND)
+            text += L"omitted";
+        else if (V_VT(value) == VT_BOOL)
+            text += V_BOOL(value) == VARIANT_FALSE ? L"false" : (V_BOOL(value) == VARIANT_TRUE ? L"true" : L"bool?");
+        else if (V_VT(value) == VT_I4)
+            text += std::to_wstring(V_I4(value));
+        else
+            text += L"type" + std::to_wstring(V_VT(value));
+    }
+    return text;
 }
 
 void keepValues(std::initializer_list<VARIANT*> values)
@@ -42,7 +73,6 @@ void keepValues(std::initializer_list<VARIANT*> values)
 
 // {00020906-0000-0000-C000-000000000046}, the document class, which Documents.Add gives as its result type.
 constexpr CLSID kDocumentClass{0x00020906, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
-constexpr GUID kLibrary{0x6c1f0c01, 0x7a3b, 0x4e54, {0x9a, 0x1d, 0x3e, 0x11, 0x5a, 0x6f, 0x20, 0x00}};
 
 class TypeBuilder
 {
@@ -71,6 +101,7 @@ public:
         if (FAILED(status))
             return status;
         m_library->SetGuid(kLibrary);
+        m_library->SetVersion(1, 0);
         ComRef<ITypeLib> stdole;
         status = LoadTypeLib(L"stdole2.tlb", stdole.put());
         if (FAILED(status))
@@ -307,6 +338,9 @@ public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override
     {
         if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) || IsEqualIID(iid, m_iid)) {
+            // COM asks again for its own bookkeeping when it hands the interface to another process.
+            if (IsEqualIID(iid, kApplicationInterface) && !std::exchange(m_queried, true))
+                called(L"query _Application");
             *out = static_cast<Interface*>(this);
             AddRef();
             return S_OK;
@@ -319,9 +353,10 @@ public:
     {
         const ULONG left = --m_references;
         if (left == 0) {
-            log(L"release " + m_name);
-            --g_record.liveObjects;
+            called(L"release", m_name);
             delete this;
+            if (--g_record.liveObjects == 0 && g_options.onLastRelease)
+                g_options.onLastRelease();
         }
         return left;
     }
@@ -352,6 +387,7 @@ private:
     ITypeInfo* m_type;
     std::wstring m_name;
     ULONG m_references = 1;
+    bool m_queried = false;
 };
 
 struct ISuggestion : IDispatch
@@ -395,9 +431,11 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override
     {
-        log(L"Name " + std::to_wstring(m_index));
-        *name = SysAllocString(m_text.c_str());
-        return S_OK;
+        *name = nullptr;
+        const HRESULT status = called(L"Name", std::to_wstring(m_index));
+        if (SUCCEEDED(status))
+            *name = SysAllocString(m_text.c_str());
+        return status;
     }
 
 private:
@@ -414,7 +452,9 @@ public:
     }
     HRESULT STDMETHODCALLTYPE Item(LONG index, ISuggestion** item) override
     {
-        log(L"Item " + std::to_wstring(index));
+        *item = nullptr;
+        if (const HRESULT status = called(L"Item", std::to_wstring(index)); FAILED(status))
+            return status;
         if (index < 1 || index > static_cast<LONG>(m_texts.size())) {
             *item = nullptr;
             return DISP_E_BADINDEX;
@@ -424,9 +464,11 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override
     {
-        log(L"Count");
-        *count = static_cast<LONG>(m_texts.size());
-        return S_OK;
+        *count = 0;
+        const HRESULT status = called(L"Count");
+        if (SUCCEEDED(status))
+            *count = static_cast<LONG>(m_texts.size());
+        return status;
     }
 
 private:
@@ -445,16 +487,17 @@ public:
     DocumentsObject() : Dispatch(kDocumentsInterface, g_types.documents.get(), L"Documents") {}
     HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override
     {
-        log(L"Documents.Count");
         *count = 0;
-        return S_OK;
+        return called(L"Documents.Count");
     }
     HRESULT STDMETHODCALLTYPE Add(VARIANT* a, VARIANT* b, VARIANT* c, VARIANT* d, IDispatch** document) override
     {
-        log(L"Documents.Add");
         keepValues({a, b, c, d});
-        *document = new DocumentObject();
-        return S_OK;
+        *document = nullptr;
+        const HRESULT status = called(L"Documents.Add", {}, described({a, b, c, d}));
+        if (SUCCEEDED(status))
+            *document = new DocumentObject();
+        return status;
     }
 };
 
@@ -464,63 +507,62 @@ public:
     ApplicationObject() : Dispatch(kApplicationInterface, g_types.application.get(), L"Application") {}
     HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override
     {
-        log(L"get Name");
         *name = SysAllocString(L"fake");
-        return S_OK;
+        return called(L"get Name");
     }
     HRESULT STDMETHODCALLTYPE CheckSpelling(BSTR word, VARIANT* v1, VARIANT* v2, VARIANT* v3, VARIANT* v4, VARIANT* v5,
                                             VARIANT* v6, VARIANT* v7, VARIANT* v8, VARIANT* v9, VARIANT* v10,
                                             VARIANT* v11, VARIANT* v12, VARIANT_BOOL* answer) override
     {
-        log(L"CheckSpelling");
         g_record.lastWord.assign(word, SysStringLen(word));
         keepValues({v1, v2, v3, v4, v5, v6, v7, v8, v9, v10, v11, v12});
-        if (g_record.lastWord == L"fail")
+        const HRESULT status = called(
+            L"CheckSpelling", {}, quoted(word) + L" " + described({v1, v2, v3, v4, v5, v6, v7, v8, v9, v10, v11, v12}));
+        if (FAILED(status) || g_record.lastWord == g_options.failingWord)
             return kServerError;
-        *answer = g_record.lastWord == L"hello" ? VARIANT_TRUE : VARIANT_FALSE;
+        *answer = g_options.isCorrect(g_record.lastWord) ? VARIANT_TRUE : VARIANT_FALSE;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_Visible(VARIANT_BOOL* visible) override
     {
-        log(L"get Visible");
         *visible = VARIANT_TRUE;
-        return S_OK;
+        return called(L"get Visible");
     }
     HRESULT STDMETHODCALLTYPE put_Visible(VARIANT_BOOL visible) override
     {
-        log(visible ? L"put Visible true" : L"put Visible false");
-        return S_OK;
+        return called(L"put Visible", visible ? L"true" : L"false");
     }
     HRESULT STDMETHODCALLTYPE Quit(VARIANT* a, VARIANT* b, VARIANT* c) override
     {
-        log(L"Quit");
         keepValues({a, b, c});
-        return S_OK;
+        return called(L"Quit", {}, described({a, b, c}));
     }
     HRESULT STDMETHODCALLTYPE GetSpellingSuggestions(BSTR word, VARIANT* v1, VARIANT* v2, VARIANT* v3, VARIANT* v4,
                                                      VARIANT* v5, VARIANT* v6, VARIANT* v7, VARIANT* v8, VARIANT* v9,
                                                      VARIANT* v10, VARIANT* v11, VARIANT* v12, VARIANT* v13,
                                                      ISuggestions** list) override
     {
-        log(L"GetSpellingSuggestions");
         g_record.lastWord.assign(word, SysStringLen(word));
         keepValues({v1, v2, v3, v4, v5, v6, v7, v8, v9, v10, v11, v12, v13});
-        std::vector<std::wstring> texts;
-        if (g_record.lastWord == L"helo")
-            texts = {L"hello", L"help", L"h\u00e9lo"};
-        *list = new Suggestions(std::move(texts));
-        return S_OK;
+        *list = nullptr;
+        const HRESULT status =
+            called(L"GetSpellingSuggestions", {},
+                   quoted(word) + L" " + described({v1, v2, v3, v4, v5, v6, v7, v8, v9, v10, v11, v12, v13}));
+        if (SUCCEEDED(status))
+            *list = new Suggestions(g_options.suggestionsFor(g_record.lastWord));
+        return status;
     }
     HRESULT STDMETHODCALLTYPE get_Documents(IDocumentsFake** documents) override
     {
-        log(L"get Documents");
-        *documents = new DocumentsObject();
-        return S_OK;
+        *documents = nullptr;
+        const HRESULT status = called(L"get Documents");
+        if (SUCCEEDED(status))
+            *documents = new DocumentsObject();
+        return status;
     }
     HRESULT STDMETHODCALLTYPE put_WindowState(LONG state) override
     {
-        log(L"put WindowState " + std::to_wstring(state));
-        return S_OK;
+        return called(L"put WindowState", std::to_wstring(state));
     }
 };
 
@@ -543,7 +585,8 @@ public:
         *out = nullptr;
         if (outer)
             return CLASS_E_NOAGGREGATION;
-        log(L"create Application object");
+        if (const HRESULT status = called(L"create Application object"); FAILED(status))
+            return status;
         auto* application = new ApplicationObject();
         const HRESULT status = application->QueryInterface(iid, out);
         application->Release();
@@ -556,9 +599,33 @@ Factory g_factory;
 
 } // namespace
 
+const GUID kLibrary{0x6c1f0c01, 0x7a3b, 0x4e54, {0x9a, 0x1d, 0x3e, 0x11, 0x5a, 0x6f, 0x20, 0x00}};
+
 Record& record()
 {
     return g_record;
+}
+
+HRESULT buildLibrary(const Options& options, const wchar_t* file)
+{
+    return buildTypes(options, file);
+}
+
+HRESULT serve(const Options& options, const wchar_t* file, DWORD context)
+{
+    g_options = options;
+    g_types = Types{};
+    const HRESULT status = loadTypes(file);
+    if (FAILED(status))
+        return status;
+    return CoRegisterClassObject(lexidot::word::win::kWordApplicationClass, &g_factory, context, REGCLS_MULTIPLEUSE,
+                                 &g_cookie);
+}
+
+void stopServing()
+{
+    CoRevokeClassObject(g_cookie);
+    g_types = Types{};
 }
 
 bool registerServer(const Options& options)
@@ -569,17 +636,13 @@ bool registerServer(const Options& options)
     if (!GetTempPathW(MAX_PATH, folder) || !GetTempFileNameW(folder, L"lxd", 0, file))
         return false;
     g_libraryFile = file;
-    g_types = Types{};
-    if (FAILED(buildTypes(options, file)) || FAILED(loadTypes(file)))
-        return false;
-    return SUCCEEDED(CoRegisterClassObject(lexidot::word::win::kWordApplicationClass, &g_factory,
-                                           CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE, &g_cookie));
+    return SUCCEEDED(buildLibrary(options, file))
+           && SUCCEEDED(serve(options, file, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER));
 }
 
 void unregisterServer()
 {
-    CoRevokeClassObject(g_cookie);
-    g_types = Types{};
+    stopServing();
     DeleteFileW(g_libraryFile.c_str());
 }
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,17 @@ namespace fakeserver {
 struct Options
 {
     int checkSpellingValues = 12; // by-reference values after the word that CheckSpelling declares
+    std::function<bool(const std::wstring& word)> isCorrect = [](const std::wstring& word) { return word == L"hello"; };
+    std::function<std::vector<std::wstring>(const std::wstring& word)> suggestionsFor = [](const std::wstring& word) {
+        return word == L"helo" ? std::vector<std::wstring>{L"hello", L"help", L"h\u00e9lo"}
+                               : std::vector<std::wstring>{};
+    };
+    std::wstring failingWord = L"fail"; // CheckSpelling fails for this word
+    std::wstring failingCall;           // this call, named as in Record::calls without its numbers, always fails
+    // Told each call with its arguments as one line, e.g. L"put WindowState 2" or
+    // L"Quit omitted omitted omitted"; and when the last object handed out has been released.
+    std::function<void(const std::wstring& line)> onCall;
+    std::function<void()> onLastRelease;
 };
 
 struct Record
@@ -31,7 +43,21 @@ struct Record
 
 Record& record();
 
-/// Registers the class factory; false when registration fails.
+/// The status that a failing call answers with; the system has no message text for it.
+inline constexpr HRESULT kServerError = static_cast<HRESULT>(0x800A1066);
+
+/// The identity of the fake's type library, version 1.0.
+extern const GUID kLibrary;
+
+/// Builds the fake's type library into @p file.
+HRESULT buildLibrary(const Options& options, const wchar_t* file);
+
+/// Serves the word processor's class from the library in @p file, for @p context
+/// (in-process registration for this process, or CLSCTX_LOCAL_SERVER for other processes).
+HRESULT serve(const Options& options, const wchar_t* file, DWORD context);
+void stopServing();
+
+/// Builds the library into a temporary file and serves it in this process only; false when that fails.
 bool registerServer(const Options& options);
 void unregisterServer();
 

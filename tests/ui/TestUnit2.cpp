@@ -57,6 +57,8 @@ private slots:
     void buildsTheTitleCreditAndInstructions();
     void showsEveryInstructionLineWhole();
     void showsTheEngineNoteUnderTheCreditLine();
+    void launchStepReplacesLinesThreeAndFour_data();
+    void launchStepReplacesLinesThreeAndFour();
     void aboutHelpShowsItModallyAndItKeepsItsPlace();
     void escapeLeavesItOpen();
     void mainWindowGivesUpItsOnTopPlaceWhileItShows();
@@ -150,6 +152,35 @@ void TestUnit2::showsTheEngineNoteUnderTheCreditLine()
     QVERIFY(line->y() > credit->y());
     QVERIFY(line->geometry().bottom() < memo->y());
     QVERIFY(line->sizeHint().width() <= line->width());
+}
+
+void TestUnit2::launchStepReplacesLinesThreeAndFour_data()
+{
+    QTest::addColumn<QStringList>("step");
+    QTest::newRow("the word processor's") << QStringList{
+        u"1. Launch Lexidot - it will take a few moments to find MS Word"_s, u"and connect with the Spell Checker"_s};
+    QTest::newRow("wider than the window")
+        << QStringList{u"1. Launch Lexidot - it will take a while to find a spelling engine with a very long name"_s,
+                       u"and connect with it"_s};
+}
+
+void TestUnit2::launchStepReplacesLinesThreeAndFour()
+{
+    QFETCH(QStringList, step);
+    TForm2 about(u"2.4"_s);
+    auto* memo = about.findChild<QTextEdit*>(u"Memo1"_s);
+    QStringList expected = linesOf(memo);
+    expected[2] = step[0];
+    expected[3] = step[1];
+
+    about.setLaunchStep(step);
+    QCOMPARE(linesOf(memo), expected);
+    QCOMPARE(about.minimumSize(), about.maximumSize());
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(memo->document()->size().height() <= memo->viewport()->height());
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
 }
 
 void TestUnit2::aboutHelpShowsItModallyAndItKeepsItsPlace()

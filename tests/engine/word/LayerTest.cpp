@@ -79,8 +79,8 @@ void checkEngine(const std::shared_ptr<win::ComAutomation>& automation)
         expect(false, "the engine connects to the fake server");
         return;
     }
-    expect(callsAre({L"create Application object", L"put WindowState 2", L"put Visible false", L"get Documents",
-                     L"Documents.Add", L"release Documents"}),
+    expect(callsAre({L"create Application object", L"query _Application", L"put WindowState 2", L"put Visible false",
+                     L"get Documents", L"Documents.Add", L"release Documents"}),
            "connect: minimized, then hidden, then one document added");
     expect(valuesAre({kOmitted, kOmitted, kOmitted, kOmitted}), "Documents.Add gets its arguments omitted");
 
@@ -168,7 +168,8 @@ void checkMismatchedTable(const std::shared_ptr<win::ComAutomation>& automation)
     expect(!question->asked.empty() && question->asked[0].first == "HRCHECK: "
                && question->asked[0].second.find("queryApplication") != std::string::npos,
            "the mismatch is reported as a failed query");
-    expect(callsAre({L"create Application object", L"release Application"}), "nothing is called through the table");
+    expect(callsAre({L"create Application object", L"query _Application", L"release Application"}),
+           "nothing is called through the table");
     expect(record.liveObjects == 0, "every object released");
 }
 
