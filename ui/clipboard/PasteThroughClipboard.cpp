@@ -18,18 +18,21 @@ PasteThroughClipboard::PasteThroughClipboard(QLineEdit* box, Clipboard& clipboar
 
 bool PasteThroughClipboard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_box || m_box->isReadOnly())
+    // The box is asked nothing before the event is known to be one of ours:
+    // while it is being destroyed it still sends events, and is no longer a
+    // QLineEdit then.
+    if (watched != m_box)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) && !m_box->isReadOnly()) {
             paste();
             return true;
         }
         break;
     case QEvent::MouseButtonRelease:
         // The box would paste the selection on the release.
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton && !m_box->isReadOnly())
             return true;
         break;
     default:
