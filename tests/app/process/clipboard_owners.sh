@@ -82,6 +82,11 @@ longest_wait() {
     cat "$WORK/ping"
 }
 
+# In a build with AddressSanitizer the program is several times slower, and
+# the sanitizer's quarantine of freed memory counts as resident.
+SLOWDOWN=1 QUARANTINE_MB=0
+if [ "${LEXIDOT_SANITIZED:-}" = 1 ]; then SLOWDOWN=3 QUARANTINE_MB=300; fi
+
 # A fresh window for each action: a right-press that finds no text greys
 # "Paste+Check", and Ctrl+V would then ask nothing.
 for owner in silent incr-die; do
@@ -90,7 +95,7 @@ for owner in silent incr-die; do
         start_owner "$owner"
         waited=$(longest_wait "$action")
         echo "$owner owner, $action: the window kept a ping waiting ${waited} ms"
-        [ "$waited" -lt 1000 ] || fail "$action with the $owner owner held the window for ${waited} ms"
+        [ "$waited" -lt $((1000 * SLOWDOWN)) ] || fail "$action with the $owner owner held the window for ${waited} ms"
         stop_window
     done
 done
@@ -107,8 +112,8 @@ for case in "silent shift_insert" "silent-primary middle_click_in_input" "incr-e
     waited=$(longest_wait "$action")
     peak=$(peak_memory_mb)
     echo "$owner owner, $action: the window kept a ping waiting ${waited} ms; at most ${peak} MB resident"
-    [ "$waited" -lt 1500 ] || fail "$action with the $owner owner held the window for ${waited} ms"
-    [ "$peak" -lt 200 ] || fail "$action with the $owner owner took ${peak} MB"
+    [ "$waited" -lt $((1500 * SLOWDOWN)) ] || fail "$action with the $owner owner held the window for ${waited} ms"
+    [ "$peak" -lt $((200 + QUARANTINE_MB)) ] || fail "$action with the $owner owner took ${peak} MB"
     stop_window
 done
 
