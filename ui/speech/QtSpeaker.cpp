@@ -1,0 +1,154 @@
+#include "ui/speech/QtSpeaker.h"
+
+#include <QTextToSpeech>
+#include <QThread>
+
+#include <atomic>
+#include <cstdlib>
+
+namespace lexidot {
+
+namespace {
+
+// An engine's thread can still be running when the process ends by exit()
+// (Qt's X11 platform calls it when the display is gone): the static objects
+// of Qt and of the engine's plugin are then destroyed under it. The handler
+// is registered after each engine is made, so it runs before the static
+// destructors registered until then, and ends the engine and its thread first.
+std::atomic<QtSpeaker*> speakerWithEngine{nullptr};
+
+void endEngineAtExit()
+{
+    if (QtSpeaker* speaker = speakerWithEngine.exchange(nullptr))
+        speaker->endEngine();
+}
+
+bool works(const QTextToSpeech& engine)
+{
+    return engine.state() != QTextToSpeech::Error && engine.errorReason() == QTextToSpeech::ErrorReason::NoError;
+}
+
+} // namespace
+
+QtSpeaker::QtSpeaker(QObject* parent) : Speaker(parent) {}
+
+QtSpeaker::~QtSpeaker()
+{
+    QtSpeaker* self = this;
+    speakerWithEngine.compare_exchange_strong(self, nullptr);
+    endEngine();
+}
+
+QString QtSpeaker::unavailableReason() const
+{
+    return m_reason;
+}
+
+void QtSpeaker::probe()
+{
+    if (m_probed)
+        return;
+    m_probed = true;
+    // Reads the plugins' descriptions only; no engine is loaded.
+    if (QTextToSpeech::availableEngines().isEmpty())
+        becomeUnavailable(tr("No Speech Engine Installed"));
+}
+
+void QtSpeaker::say(const QString& text)
+{
+    if (text.isEmpty() || !startEngine())
+        return;
+    // Stopping only our own words: speech-dispatcher's stop silences every
+    // program's, a screen reader's too.
+    if (m_engine->state() == QTextToSpeech::Speaking)
+        m_engine->stop();
+    m_engine->say(text);
+}
+
+void QtSpeaker::setLanguage(const QString& language)
+{
+    m_language = language;
+    if (m_engine)
+        chooseVoice();
+}
+
+void QtSpeaker::endEngine()
+{
+    // Only the thread that made the engine may end it; on any other, the
+    // process ends with the engine as it is.
+    if (m_engine && m_engine->thread() == QThread::currentThread()) {
+        delete m_engine;
+        m_engine = nullptr;
+    }
+}
+
+bool QtSpeaker::startEngine()
+{
+    probe();
+    if (!m_reason.isEmpty())
+        return false;
+    if (m_engine)
+        return true;
+    m_engine = firstWorkingEngine();
+    if (!m_engine)
+        return false;
+    speakerWithEngine = this;
+    std::atexit(endEngineAtExit);
+    connect(m_engine, &QTextToSpeech::errorOccurred, this, [this](QTextToSpeech::ErrorReason, const QString& message) {
+        becomeUnavailable(tr("Speech Engine Not Working: %1").arg(message));
+    });
+    chooseVoice();
+    return m_reason.isEmpty();
+}
+
+// Qt's choice first, the engine of the highest priority; then the others.
+QTextToSpeech* QtSpeaker::firstWorkingEngine()
+{
+    auto* engine = new QTextToSpeech(this);
+    QStringList others = QTextToSpeech::availableEngines();
+    others.removeAll(engine->engine());
+    while (!works(*engine)) {
+        const QString failure = engine->errorString();
+        delete engine;
+        if (others.isEmpty()) {
+            becomeUnavailable(tr("Speech Engine Not Working: %1").arg(failure));
+            return nullptr;
+        }
+        engine = new QTextToSpeech(others.takeFirst(), this);
+    }
+    return engine;
+}
+
+// Where the engine has no voice for the language, its own choice of voice stays.
+void QtSpeaker::chooseVoice()
+{
+    if (m_language.isEmpty())
+        return;
+    const QLocale wanted = dictionaryLocale(m_language);
+    const QList<QLocale> offered = m_engine->availableLocales();
+    if (offered.contains(wanted)) {
+        m_engine->setLocale(wanted);
+        return;
+    }
+    for (const QLocale& locale : offered) {
+        if (locale.language() == wanted.language()) {
+            m_engine->setLocale(locale);
+            return;
+        }
+    }
+}
+
+void QtSpeaker::becomeUnavailable(const QString& reason)
+{
+    if (m_reason == reason)
+        return;
+    m_reason = reason;
+    emit availabilityChanged();
+}
+
+QLocale dictionaryLocale(const QString& language)
+{
+    return QLocale(language.section(QLatin1Char('-'), 0, 0));
+}
+
+} // namespace lexidot
