@@ -3,6 +3,7 @@
 #include <QTextToSpeech>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 
@@ -69,7 +70,7 @@ void QtSpeaker::setLanguage(const QString& language)
 {
     m_language = language;
     if (m_engine)
-        chooseVoice();
+        chooseVoice(*m_engine);
 }
 
 void QtSpeaker::endEngine()
@@ -97,7 +98,7 @@ bool QtSpeaker::startEngine()
     connect(m_engine, &QTextToSpeech::errorOccurred, this, [this](QTextToSpeech::ErrorReason, const QString& message) {
         becomeUnavailable(tr("Speech Engine Not Working: %1").arg(message));
     });
-    chooseVoice();
+    chooseVoice(*m_engine);
     return m_reason.isEmpty();
 }
 
@@ -107,7 +108,7 @@ QTextToSpeech* QtSpeaker::firstWorkingEngine()
     auto* engine = new QTextToSpeech(this);
     QStringList others = QTextToSpeech::availableEngines();
     others.removeAll(engine->engine());
-    while (!works(*engine)) {
+    while (!works(*engine) && !speaksWithDictionaryVoice(*engine)) {
         const QString failure = engine->errorString();
         delete engine;
         if (others.isEmpty()) {
@@ -119,23 +120,31 @@ QTextToSpeech* QtSpeaker::firstWorkingEngine()
     return engine;
 }
 
+// speech-dispatcher's engine gives up when it has no voice for the user's
+// locale ("C" has none), though it may have one for the dictionary's language.
+bool QtSpeaker::speaksWithDictionaryVoice(QTextToSpeech& engine) const
+{
+    return engine.errorReason() == QTextToSpeech::ErrorReason::Configuration && chooseVoice(engine);
+}
+
 // Where the engine has no voice for the language, its own choice of voice stays.
-void QtSpeaker::chooseVoice()
+bool QtSpeaker::chooseVoice(QTextToSpeech& engine) const
 {
     if (m_language.isEmpty())
-        return;
+        return false;
     const QLocale wanted = dictionaryLocale(m_language);
-    const QList<QLocale> offered = m_engine->availableLocales();
-    if (offered.contains(wanted)) {
-        m_engine->setLocale(wanted);
-        return;
+    const QList<QLocale> offered = engine.availableLocales();
+    QLocale chosen = wanted;
+    if (!offered.contains(wanted)) {
+        const auto sameLanguage = std::find_if(offered.begin(), offered.end(), [&wanted](const QLocale& locale) {
+            return locale.language() == wanted.language();
+        });
+        if (sameLanguage == offered.end())
+            return false;
+        chosen = *sameLanguage;
     }
-    for (const QLocale& locale : offered) {
-        if (locale.language() == wanted.language()) {
-            m_engine->setLocale(locale);
-            return;
-        }
-    }
+    engine.setLocale(chosen);
+    return engine.locale() == chosen;
 }
 
 void QtSpeaker::becomeUnavailable(const QString& reason)

@@ -32,7 +32,8 @@ public:
 private:
     bool startEngine();
     QTextToSpeech* firstWorkingEngine();
-    void chooseVoice();
+    bool speaksWithDictionaryVoice(QTextToSpeech& engine) const;
+    bool chooseVoice(QTextToSpeech& engine) const;
     void becomeUnavailable(const QString& reason);
 
     QTextToSpeech* m_engine = nullptr;
