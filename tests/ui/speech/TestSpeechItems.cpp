@@ -126,6 +126,15 @@ private slots:
             QCOMPARE(window.item(name)->isEnabled(), listItemsOn);
     }
 
+    // Speech is looked for when a menu opens, never on the way to a check's answer.
+    void aCheckLeavesSpeechAlone()
+    {
+        SpeakingWindow window;
+        QVERIFY(window.ready());
+        QCOMPARE(window.speech->probes, 0);
+        QCOMPARE(window.speech->said, QStringList());
+    }
+
     // Before a speaker is set, as in a build without speech.
     void disabledWithoutASpeaker()
     {
