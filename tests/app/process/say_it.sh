@@ -1,59 +1,22 @@
 #!/usr/bin/env bash
-# "Say It" through a real speech-dispatcher: a private one whose only voice
-# is espeak-ng writing to a file, through speech-dispatcher's generic module,
-# which also notes the language and the text of each message. The menu item
-# and its key say the typed word in the dictionary's language, the list's
-# item says the chosen row, "Spell It Out" says the letters; and once the
-# engine's thread runs, losing the display still ends the program with code 0.
+# "Say It" through a real speech-dispatcher, a private one whose voice writes
+# to a file (speech_to_file.sh). The menu item and its key say the typed word
+# in the dictionary's language, the list's item says the chosen row, "Spell It
+# Out" says the letters; and once the engine's thread runs, losing the display
+# still ends the program with code 0.
 for tool in speech-dispatcher espeak-ng; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (see debian-packages.txt)"
         exit 77
     fi
 done
-if [ ! -e /usr/lib/x86_64-linux-gnu/qt6/plugins/texttospeech/libqtexttospeech_speechd.so ] &&
-    [ -z "$(find /usr/lib -path '*qt6/plugins/texttospeech/libqtexttospeech_speechd.so' -print -quit 2>/dev/null)" ]; then
+if [ -z "$(find /usr/lib -path '*/qt6/plugins/texttospeech/libqtexttospeech_speechd.so' -print -quit)" ]; then
     echo "SKIP: Qt's speech-dispatcher plugin is not installed (qt6-speech-speechd-plugin)"
     exit 77
 fi
 source "$(dirname "$0")/session.sh"
-LANGUAGE_CODE=${LANGUAGE_CODE:-}
-
-SAID="$WORK/said.txt"
-SOUND="$WORK/said.wav"
-mkdir -p "$WORK/speechd/modules"
-# The module opens a sound device it does not use: libao's null one.
-cat >"$WORK/speechd/speechd.conf" <<EOF2
-AudioOutputMethod "libao"
-AddModule "file" "sd_generic" "file.conf"
-DefaultModule file
-EOF2
-# $LANGUAGE is the voice's language as speech-dispatcher maps it below.
-cat >"$WORK/speechd/modules/file.conf" <<EOF2
-GenericExecuteSynth "printf '%s|%s\\\\n' \$LANGUAGE \\'\$DATA\\' >>$SAID; printf %s \\'\$DATA\\' | espeak-ng -v \$LANGUAGE --stdin -w $SOUND"
-GenericLanguage "en" "en" "utf-8"
-GenericLanguage "de" "de" "utf-8"
-AddVoice "en" "MALE1" "en"
-AddVoice "de" "MALE1" "de"
-EOF2
-echo "default_driver=null" >"$HOME/.libao"
-speech-dispatcher --run-single --timeout 0 --config-dir "$WORK/speechd" --log-dir "$WORK/speechd" \
-    >"$WORK/speechd.out" 2>&1 &
-PIDS+=($!)
-for _ in $(seq 50); do
-    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
-    sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] || fail "speech-dispatcher did not start: $(cat "$WORK/speechd.out")"
-
-# wait_said LINE: waits until the module has been given LINE ("language|text").
-wait_said() {
-    for _ in $(seq 100); do
-        grep -qxF "$1" "$SAID" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    fail "speech-dispatcher was not given '$1'; it was given: [$(paste -sd '|' "$SAID" 2>/dev/null)]; log: $(cat "$WORK/lexidot.log")"
-}
+source "$(dirname "$0")/speech_to_file.sh"
+start_speech_to_file
 
 # start_and_connect: starts the program and waits until its engine has connected.
 start_and_connect() {
