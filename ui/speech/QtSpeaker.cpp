@@ -103,16 +103,17 @@ bool QtSpeaker::startEngine()
 }
 
 // Qt's choice first, the engine of the highest priority; then the others.
+// Where none works, the first one's failure is the one to tell.
 QTextToSpeech* QtSpeaker::firstWorkingEngine()
 {
     auto* engine = new QTextToSpeech(this);
+    const QString firstFailure = engine->errorString();
     QStringList others = QTextToSpeech::availableEngines();
     others.removeAll(engine->engine());
     while (!works(*engine) && !speaksWithDictionaryVoice(*engine)) {
-        const QString failure = engine->errorString();
         delete engine;
         if (others.isEmpty()) {
-            becomeUnavailable(tr("Speech Engine Not Working: %1").arg(failure));
+            becomeUnavailable(tr("Speech Engine Not Working: %1").arg(firstFailure));
             return nullptr;
         }
         engine = new QTextToSpeech(others.takeFirst(), this);
