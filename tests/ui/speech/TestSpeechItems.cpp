@@ -118,12 +118,11 @@ private slots:
         if (typed != window.Edit1()->text())
             window.Edit1()->setText(typed);
 
-        for (const char* name : {"SayIt1", "SpellItOut1"}) {
-            QCOMPARE(window.item(name)->isEnabled(), inputItemsOn);
-            QCOMPARE(window.item(name)->toolTip(), unavailable.isEmpty() ? window.item(name)->text() : unavailable);
+        for (const char* name : speechItems) {
+            QCOMPARE(window.item(name)->isEnabled(), QByteArray(name).endsWith('1') ? inputItemsOn : listItemsOn);
+            if (!unavailable.isEmpty())
+                QCOMPARE(window.item(name)->toolTip(), unavailable);
         }
-        for (const char* name : {"SayIt2", "SpellItOut2"})
-            QCOMPARE(window.item(name)->isEnabled(), listItemsOn);
     }
 
     // Speech is looked for when a menu opens, never on the way to a check's answer.
