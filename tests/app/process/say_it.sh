@@ -43,7 +43,9 @@ start_and_connect
 xdotool key ctrl+a
 xdotool type --delay 20 "recieve"
 xdotool key Return
-xdotool key shift+F10 Up Up Up Return # About/Help, Spell It Out, Say It
+xdotool key shift+F10
+sleep 0.5 # the menu opens
+xdotool key Up Up Up Return # About/Help, Spell It Out, Say It
 wait_said "en|recieve"
 for _ in $(seq 50); do
     [ "$(head -c 4 "$SOUND" 2>/dev/null)" = RIFF ] && [ "$(stat -c %s "$SOUND")" -gt 1000 ] && break
@@ -51,7 +53,7 @@ for _ in $(seq 50); do
 done
 [ "$(head -c 4 "$SOUND" 2>/dev/null)" = RIFF ] || fail "espeak-ng wrote no sound"
 
-# The keys, and the list's items for the chosen row.
+# The keys: Spell It Out in the input box, then Say It in the list for the chosen row.
 xdotool key ctrl+shift+s
 wait_said "en|r, e, c, i, e, v, e"
 xdotool key Tab Down ctrl+s
