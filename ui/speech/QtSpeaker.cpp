@@ -13,9 +13,10 @@ namespace {
 
 // An engine's thread can still be running when the process ends by exit()
 // (Qt's X11 platform calls it when the display is gone): the static objects
-// of Qt and of the engine's plugin are then destroyed under it. The handler
-// is registered after each engine is made, so it runs before the static
-// destructors registered until then, and ends the engine and its thread first.
+// of Qt and of the engine's plugin would then be destroyed under it, and the
+// process hang or crash. The handler is registered once the engine is made,
+// so it runs before the static destructors registered until then, and ends
+// the engine and its thread first.
 std::atomic<QtSpeaker*> speakerWithEngine{nullptr};
 
 void endEngineAtExit()
