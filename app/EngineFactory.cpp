@@ -11,17 +11,20 @@
 
 namespace lexidot {
 
-SpellEngineFactory platformEngineFactory(EngineNoteSink noteEngine)
+SpellEngineFactory platformEngineFactory(EngineNoteSink noteEngine, EngineLanguageSink noteLanguage)
 {
 #ifdef _WIN32
     (void)noteEngine;
+    (void)noteLanguage;
     return [] { return word::connectWordEngine(); };
 #else
-    return [noteEngine = std::move(noteEngine)] {
+    return [noteEngine = std::move(noteEngine), noteLanguage = std::move(noteLanguage)] {
         const DictionaryChoice dictionary = chooseUserDictionary();
         auto engine = connectAspellEngine(dictionary.language);
         if (noteEngine)
             noteEngine(dictionaryNote(dictionary.language, dictionary.missing));
+        if (noteLanguage)
+            noteLanguage(QString::fromStdString(dictionary.language));
         return engine;
     };
 #endif

@@ -14,10 +14,14 @@ namespace lexidot {
 /// tells nothing.
 using EngineNoteSink = std::function<void(const QString& note)>;
 
+/// Told, once the engine has connected, the language of its dictionary
+/// ("en_US"). The word processor's engine tells none.
+using EngineLanguageSink = std::function<void(const QString& language)>;
+
 // The spelling engine of this platform: the word processor's automation
 // server on Windows, the Aspell dictionaries elsewhere, in the language that
 // the user's Aspell settings and locale choose.
-SpellEngineFactory platformEngineFactory(EngineNoteSink noteEngine = {});
+SpellEngineFactory platformEngineFactory(EngineNoteSink noteEngine = {}, EngineLanguageSink noteLanguage = {});
 
 /// The first step of the About/Help window's instructions for this
 /// platform's engine: the word processor's engine names the word processor.

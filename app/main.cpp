@@ -6,6 +6,7 @@
 #include "ui/QtMessageBoxes.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/speech/PlatformSpeaker.h"
 
 #ifndef _WIN32
 #include "app/DisplayProbe.h"
@@ -103,8 +104,12 @@ int main(int argc, char* argv[])
             if (Form2)
                 Form2->setEngineNote(note);
         };
-        auto Form1 = std::make_unique<TForm1>(lexidot::platformEngineFactory(noteEngine), boxes,
+        // The voice speaks the dictionary's language, known once the engine has connected.
+        std::unique_ptr<lexidot::Speaker> speaker = lexidot::platformSpeaker();
+        auto noteLanguage = [speaker = speaker.get()](const QString& language) { speaker->setLanguage(language); };
+        auto Form1 = std::make_unique<TForm1>(lexidot::platformEngineFactory(noteEngine, noteLanguage), boxes,
                                               lexidot::Clipboard::forPlatform());
+        Form1->setSpeaker(std::move(speaker));
         // Built second and parented to the main window, so that it stands above it.
         Form2 = new TForm2(Form1->VersionText, Form1.get());
         if (const QStringList launchStep = lexidot::platformLaunchStep(); !launchStep.isEmpty())

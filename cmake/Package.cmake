@@ -26,5 +26,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "aspell-en | aspell-dictionary")
 # package, are only suggested too.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, scowl")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "onboard-data, wordnet-base")
+# "Say It" speaks through speech-dispatcher with espeak-ng's voices, or in
+# English through flite where speech-dispatcher is missing; without them its
+# items are greyed and their hint says why.
+string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS
+       ", qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, qt6-speech-flite-plugin")
 
 include(CPack)

@@ -16,6 +16,8 @@
 #include "ui/OnTopPause.h"
 #include "ui/ReadableText.h"
 #include "ui/ScreenCentring.h"
+#include "ui/speech/Speaker.h"
+#include "ui/speech/SpeechItems.h"
 #include "ui/TypedForm.h"
 #include "ui/Unit2.h"
 
@@ -85,6 +87,11 @@ void TForm1::setAboutWindow(TForm2* aboutWindow)
     m_aboutWindow = aboutWindow;
 }
 
+void TForm1::setSpeaker(std::unique_ptr<lexidot::Speaker> speaker)
+{
+    m_speechItems->setSpeaker(std::move(speaker));
+}
+
 // What the form description cannot hold: the frame, the text colours, the
 // menus, the hint flags, the timer and the handlers' connections.
 void TForm1::finishForm()
@@ -149,6 +156,7 @@ void TForm1::buildMenus()
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     PopupMenu2->addAction(m_ui->Copy1);
+    addSpeechItems();
 
     auto* menus = new lexidot::ContextMenus(this);
     menus->attach(this, PopupMenu1);
@@ -158,6 +166,20 @@ void TForm1::buildMenus()
     // chosen it goes on to SpellCheck1 like everywhere else in the window.
     lexidot::ResultList* list = m_ui->ListBox1;
     menus->letControlTakeKeys(list, [list](const QKeyEvent& key) { return list->takesKey(key); });
+}
+
+// Before About/Help, which stays the last item of its menu.
+void TForm1::addSpeechItems()
+{
+    m_speechItems = new lexidot::SpeechItems(this);
+    m_speechItems->addTo(PopupMenu1, m_ui->AboutHelp1, QStringLiteral("1"),
+                         [edit = m_ui->Edit1] { return edit->text(); });
+    m_speechItems->addTo(PopupMenu2, nullptr, QStringLiteral("2"), [list = m_ui->ListBox1] {
+        const int row = list->selectedRow();
+        return row < 0 ? QString() : list->item(row)->text();
+    });
+    connect(m_ui->Edit1, &QLineEdit::textChanged, m_speechItems, &lexidot::SpeechItems::refresh);
+    connect(m_ui->ListBox1, &QListWidget::itemSelectionChanged, m_speechItems, &lexidot::SpeechItems::refresh);
 }
 
 bool TForm1::event(QEvent* event)

@@ -22,6 +22,8 @@ class Clipboard;
 class HintSwitch;
 class MessageBoxes;
 class ScreenCentring;
+class Speaker;
+class SpeechItems;
 } // namespace lexidot
 
 // The main window: a narrow strip that stays on top of all other windows,
@@ -41,6 +43,8 @@ public:
 
     /// The window that "About/Help" shows modally.
     void setAboutWindow(TForm2* aboutWindow);
+    /// What says the words of the menus' speech items; until it is set they are disabled.
+    void setSpeaker(std::unique_ptr<lexidot::Speaker> speaker);
 
     const QString VersionText;
     // The screen's logical dots per inch divided by 96; every list height is scaled by it.
@@ -79,6 +83,7 @@ private:
     void runAtHandlerEdge(const std::function<void()>& handler);
     std::function<void()> atHandlerEdge(void (TForm1::*handler)());
     void buildMenus();
+    void addSpeechItems();
     void hideList();
     void focusFirstControl();
     void setInputText(QStringView text);
@@ -99,5 +104,6 @@ private:
     lexidot::AutoSizer* m_autoSizer = nullptr;
     lexidot::ScreenCentring* m_centring = nullptr;
     lexidot::Announcer* m_announcer = nullptr;
+    lexidot::SpeechItems* m_speechItems = nullptr;
     bool m_shownBefore = false;
 };

@@ -52,12 +52,16 @@ private slots:
             environment.set(name, {});
         environment.set("LANG", lang);
         QStringList notes;
+        QStringList languages;
 
-        const auto engine = lexidot::platformEngineFactory([&notes](const QString& line) { notes << line; })();
+        const auto engine = lexidot::platformEngineFactory([&notes](const QString& line) { notes << line; },
+                                                           [&languages](const QString& code) { languages << code; })();
 
         QVERIFY(engine);
         QVERIFY(engine->isCorrect(correct.toStdU16String()));
         QCOMPARE(notes, QStringList{note});
+        // The language in use, as the note names it first.
+        QCOMPARE(languages, QStringList{note.section(u' ', 1, 1)});
     }
 
     void connectsWithoutAnyoneToTell() { QVERIFY(lexidot::platformEngineFactory()()); }

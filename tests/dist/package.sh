@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # cpack -G DEB makes a package whose dependencies come from the libraries the
 # program links plus the English dictionary, which recommends the Wayland
-# platform plugin and the word lists that order the suggestions, and whose
-# program starts. The package is unpacked with
+# platform plugin, the word lists that order the suggestions and the speech
+# engines, and whose program starts. The package is unpacked with
 # dpkg-deb -x rather than installed, so the test leaves the system alone.
 BUILD=${1:?usage: package.sh BUILD_DIR}
 source "$(dirname "$0")/../app/process/session.sh" /nonexistent
@@ -15,7 +15,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libaspell15 aspell-en; do
     grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, scowl" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, scowl, qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, qt6-speech-flite-plugin" ] \
+    || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 [ "$(dpkg-deb -f "$deb" Suggests)" = "onboard-data, wordnet-base" ] || fail "Suggests: $(dpkg-deb -f "$deb" Suggests)"
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/lexidot ./usr/share/applications/io.github.lexidot.Lexidot.desktop \

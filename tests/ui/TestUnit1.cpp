@@ -177,7 +177,7 @@ void TestUnit1::buildsItsMenus()
     Form1Harness harness;
 
     const QList<QAction*> items1 = harness.menu("PopupMenu1")->actions();
-    QCOMPARE(items1.size(), 4);
+    QCOMPARE(items1.size(), 6);
     QCOMPARE(items1.at(0), harness.item("Paste1"));
     QCOMPARE(items1.at(0)->text(), u"Paste+Check"_s);
     QCOMPARE(items1.at(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -186,15 +186,19 @@ void TestUnit1::buildsItsMenus()
     QCOMPARE(items1.at(2), harness.item("SpellCheck1"));
     QCOMPARE(items1.at(2)->text(), u"SpellCheck"_s);
     QCOMPARE(items1.at(2)->shortcut(), QKeySequence(Qt::Key_Enter)); // the one the menu shows
-    QCOMPARE(items1.at(3), harness.item("AboutHelp1"));
-    QCOMPARE(items1.at(3)->text(), u"About/Help"_s);
-    QVERIFY(items1.at(3)->shortcut().isEmpty());
+    QCOMPARE(items1.at(3), harness.item("SayIt1"));
+    QCOMPARE(items1.at(4), harness.item("SpellItOut1"));
+    QCOMPARE(items1.at(5), harness.item("AboutHelp1"));
+    QCOMPARE(items1.at(5)->text(), u"About/Help"_s);
+    QVERIFY(items1.at(5)->shortcut().isEmpty());
 
     const QList<QAction*> items2 = harness.menu("PopupMenu2")->actions();
-    QCOMPARE(items2.size(), 1);
+    QCOMPARE(items2.size(), 3);
     QCOMPARE(items2.at(0), harness.item("Copy1"));
     QCOMPARE(items2.at(0)->text(), u"Copy"_s);
     QCOMPARE(items2.at(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QCOMPARE(items2.at(1), harness.item("SayIt2"));
+    QCOMPARE(items2.at(2), harness.item("SpellItOut2"));
 }
 
 void TestUnit1::connectsOnceShortlyAfterTheFirstShow()
