@@ -11,17 +11,20 @@
 
 namespace lexidot {
 
-SpellEngineFactory platformEngineFactory(EngineNoteSink noteEngine)
+SpellEngineFactory platformEngineFactory(EngineNoteSink noteEngine, EngineLanguageSink tellLanguage)
 {
 #ifdef _WIN32
     (void)noteEngine;
+    (void)tellLanguage;
     return [] { return word::connectWordEngine(); };
 #else
-    return [noteEngine = std::move(noteEngine)] {
+    return [noteEngine = std::move(noteEngine), tellLanguage = std::move(tellLanguage)] {
         const DictionaryChoice dictionary = chooseUserDictionary();
         auto engine = connectAspellEngine(dictionary.language);
         if (noteEngine)
             noteEngine(dictionaryNote(dictionary.language, dictionary.missing));
+        if (tellLanguage)
+            tellLanguage(dictionary.language);
         return engine;
     };
 #endif

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
 
 namespace lexidot {
 
@@ -14,10 +15,14 @@ namespace lexidot {
 /// tells nothing.
 using EngineNoteSink = std::function<void(const QString& note)>;
 
+/// Told, once the engine has connected, the language code of its dictionary
+/// ("en_US"); the word processor's engine tells nothing.
+using EngineLanguageSink = std::function<void(const std::string& language)>;
+
 // The spelling engine of this platform: the word processor's automation
 // server on Windows, the Aspell dictionaries elsewhere, in the language that
 // the user's Aspell settings and locale choose.
-SpellEngineFactory platformEngineFactory(EngineNoteSink noteEngine = {});
+SpellEngineFactory platformEngineFactory(EngineNoteSink noteEngine = {}, EngineLanguageSink tellLanguage = {});
 
 /// The first step of the About/Help window's instructions for this
 /// platform's engine: the word processor's engine names the word processor.

@@ -9,6 +9,7 @@
 
 #ifndef _WIN32
 #include "app/DisplayProbe.h"
+#include "engine/notes/PackagedNotes.h"
 #include "app/InstanceChannel.h"
 #include "app/WindowRecall.h"
 
@@ -103,8 +104,17 @@ int main(int argc, char* argv[])
             if (Form2)
                 Form2->setEngineNote(note);
         };
-        auto Form1 = std::make_unique<TForm1>(lexidot::platformEngineFactory(noteEngine), boxes,
+        TForm1* notesWindow = nullptr;
+        lexidot::EngineLanguageSink tellLanguage;
+#ifndef _WIN32
+        tellLanguage = [&notesWindow](const std::string& language) {
+            if (notesWindow)
+                notesWindow->setWordNotes(lexidot::notesForLanguage(language));
+        };
+#endif
+        auto Form1 = std::make_unique<TForm1>(lexidot::platformEngineFactory(noteEngine, tellLanguage), boxes,
                                               lexidot::Clipboard::forPlatform());
+        notesWindow = Form1.get();
         // Built second and parented to the main window, so that it stands above it.
         Form2 = new TForm2(Form1->VersionText, Form1.get());
         if (const QStringList launchStep = lexidot::platformLaunchStep(); !launchStep.isEmpty())

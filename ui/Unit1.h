@@ -21,7 +21,9 @@ class AutoSizer;
 class Clipboard;
 class HintSwitch;
 class MessageBoxes;
+class RowNotes;
 class ScreenCentring;
+class WordNotes;
 } // namespace lexidot
 
 // The main window: a narrow strip that stays on top of all other windows,
@@ -41,6 +43,8 @@ public:
 
     /// The window that "About/Help" shows modally.
     void setAboutWindow(TForm2* aboutWindow);
+    /// What the window tells about the words it shows; none for a language without notes.
+    void setWordNotes(std::unique_ptr<lexidot::WordNotes> notes);
 
     const QString VersionText;
     // The screen's logical dots per inch divided by 96; every list height is scaled by it.
@@ -99,5 +103,6 @@ private:
     lexidot::AutoSizer* m_autoSizer = nullptr;
     lexidot::ScreenCentring* m_centring = nullptr;
     lexidot::Announcer* m_announcer = nullptr;
+    lexidot::RowNotes* m_rowNotes = nullptr;
     bool m_shownBefore = false;
 };

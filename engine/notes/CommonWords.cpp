@@ -1,0 +1,129 @@
+#include "engine/notes/CommonWords.h"
+
+#include "engine/notes/Contraction.h"
+#include "engine/text/FileText.h"
+
+#include <unordered_set>
+
+namespace lexidot {
+
+namespace {
+
+constexpr int sizeLevels[] = {10, 20, 35, 40, 50, 55, 60, 70, 80, 95};
+
+bool isPlainWord(std::string_view word)
+{
+    if (word.empty() || word.front() == '\'' || word.back() == '\'')
+        return false;
+    for (const char c : word)
+        if (!((c >= 'a' && c <= 'z') || c == '\''))
+            return false;
+    return true;
+}
+
+std::unordered_set<std::string> commonWords(const ConfusableData& data,
+                                            const std::function<bool(std::string_view)>& isContraction)
+{
+    std::unordered_set<std::string> words;
+    for (const int level : sizeLevels) {
+        if (level > data.maxLevel)
+            break;
+        for (const char* list : {"english-words", "american-words", "english-contractions", "american-contractions"}) {
+            const std::string text =
+                readFile(data.scowlFolder + "/" + list + "." + std::to_string(level)).value_or(std::string());
+            for (std::size_t start = 0; start < text.size();) {
+                const std::size_t end = std::min(text.find('\n', start), text.size());
+                const std::string_view word = std::string_view(text).substr(start, end - start);
+                start = end + 1;
+                if (isPlainWord(word) && (!word.ends_with("'s") || isContraction(word)))
+                    words.emplace(word);
+            }
+        }
+    }
+    return words;
+}
+
+std::string withoutApostrophes(std::string_view word)
+{
+    std::string plain;
+    for (const char c : word)
+        if (c != '\'')
+            plain += c;
+    return plain;
+}
+
+// The sound of a contraction's ending after @p base's last sound.
+Phonemes endingSounds(std::string_view ending, const Phonemes& base)
+{
+    const std::string_view last = base.empty() ? std::string_view() : std::string_view(base.back());
+    if (ending == "'s") {
+        for (const std::string_view hissing : {"s", "z", "sh", "zh", "ch", "jh"})
+            if (last == hissing)
+                return {"ih0", "z"};
+        for (const std::string_view voiceless : {"p", "t", "k", "f", "th"})
+            if (last == voiceless)
+                return {"s"};
+        return {"z"};
+    }
+    if (ending == "n't")
+        return isVowel(last) ? Phonemes{"n", "t"} : Phonemes{"ax0", "n", "t"};
+    return {std::string(ending.substr(1, 1))}; // 're r, 've v, 'll l, 'd d, 'm m
+}
+
+std::vector<Phonemes> contractionSounds(const Contraction& contraction, const std::string& runTogether,
+                                        const std::unordered_map<std::string, std::vector<Phonemes>>& lexicon)
+{
+    const auto together = lexicon.find(runTogether);
+    const auto base = lexicon.find(contraction.base);
+    // "don't" and "won't" change their first word's vowel; the lexicon has them whole.
+    if (together != lexicon.end() && (contraction.ending == "n't" || base == lexicon.end()))
+        return together->second;
+    if (base == lexicon.end())
+        return {};
+    std::vector<Phonemes> sounds;
+    for (Phonemes phonemes : base->second) {
+        const Phonemes ending = endingSounds(contraction.ending, phonemes);
+        phonemes.insert(phonemes.end(), ending.begin(), ending.end());
+        sounds.push_back(std::move(phonemes));
+    }
+    return sounds;
+}
+
+} // namespace
+
+ConfusableSets loadConfusableSets(const ConfusableData& data,
+                                  const std::function<bool(std::string_view word)>& isContraction)
+{
+    const std::unordered_set<std::string> words = commonWords(data, isContraction);
+    if (words.empty())
+        return {};
+    std::unordered_set<std::string> looked;
+    for (const std::string& word : words)
+        if (word.find('\'') != std::string::npos) {
+            looked.insert(withoutApostrophes(word));
+            if (const std::optional<Contraction> contraction = splitContraction(word))
+                looked.insert(contraction->base);
+        }
+    const std::string text = readFile(data.lexiconPath).value_or(std::string());
+    const std::unordered_map<std::string, std::vector<Phonemes>> lexicon =
+        readFestivalLexicon(text, [&](std::string_view word) {
+            const std::string key(word);
+            return words.count(key) > 0 || looked.count(key) > 0;
+        });
+    std::unordered_map<std::string, std::vector<Phonemes>> pronounced;
+    for (const std::string& word : words) {
+        if (word.find('\'') == std::string::npos) {
+            if (const auto found = lexicon.find(word); found != lexicon.end())
+                pronounced.emplace(word, found->second);
+            continue;
+        }
+        const std::optional<Contraction> contraction = splitContraction(word);
+        std::vector<Phonemes> sounds =
+            contraction ? contractionSounds(*contraction, withoutApostrophes(word), lexicon) : std::vector<Phonemes>();
+        if (!sounds.empty())
+            pronounced.emplace(word, std::move(sounds));
+    }
+    return ConfusableSets::build(pronounced);
+}
+
+} // namespace lexidot

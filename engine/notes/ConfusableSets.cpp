@@ -1,0 +1,138 @@
+#include "engine/notes/ConfusableSets.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <utility>
+
+namespace lexidot {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> voicedTwins = {{
+    {"s", "z"},
+    {"f", "v"},
+    {"th", "dh"},
+    {"sh", "zh"},
+}};
+
+std::string_view withoutStress(std::string_view phoneme)
+{
+    if (isVowel(phoneme) && !phoneme.empty() && phoneme.back() >= '0' && phoneme.back() <= '9')
+        phoneme.remove_suffix(1);
+    return phoneme;
+}
+
+// The pronunciation as one string, with @p hidden (when in range) written as a wildcard.
+std::string keyOf(const Phonemes& phonemes, std::size_t hidden = std::size_t(-1))
+{
+    std::string key;
+    for (std::size_t at = 0; at < phonemes.size(); ++at) {
+        key += at == hidden ? std::string_view("*") : withoutStress(phonemes[at]);
+        key += ' ';
+    }
+    return key;
+}
+
+struct Spoken
+{
+    const std::string* word;
+    const Phonemes* phonemes;
+};
+
+std::string_view phonemeAfter(const Phonemes& phonemes, std::size_t at)
+{
+    return at + 1 < phonemes.size() ? std::string_view(phonemes[at + 1]) : std::string_view();
+}
+
+} // namespace
+
+int letterDistance(std::string_view a, std::string_view b)
+{
+    std::string left, right;
+    std::copy_if(a.begin(), a.end(), std::back_inserter(left), [](char c) { return c != '\''; });
+    std::copy_if(b.begin(), b.end(), std::back_inserter(right), [](char c) { return c != '\''; });
+    std::vector<int> previous(right.size() + 1), current(right.size() + 1);
+    for (std::size_t j = 0; j <= right.size(); ++j)
+        previous[j] = int(j);
+    for (std::size_t i = 1; i <= left.size(); ++i) {
+        current[0] = int(i);
+        for (std::size_t j = 1; j <= right.size(); ++j)
+            current[j] = std::min(
+                {previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (left[i - 1] == right[j - 1] ? 0 : 1)});
+        std::swap(previous, current);
+    }
+    return previous[right.size()];
+}
+
+bool closeSounds(std::string_view a, std::string_view b, std::string_view nextA, std::string_view nextB)
+{
+    for (const auto& [voiceless, voiced] : voicedTwins)
+        if ((a == voiceless && b == voiced) || (a == voiced && b == voiceless))
+            return true;
+    if (!isVowel(a) || !isVowel(b))
+        return false;
+    return (a.ends_with('0') && b.ends_with('0')) || (nextA == "r" && nextB == "r");
+}
+
+void ConfusableSets::link(const std::string& a, const std::string& b)
+{
+    for (const auto& [word, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
+        std::vector<std::string>& others = m_others[*word];
+        if (std::find(others.begin(), others.end(), *other) == others.end())
+            others.insert(std::upper_bound(others.begin(), others.end(), *other), *other);
+    }
+}
+
+ConfusableSets ConfusableSets::build(const std::unordered_map<std::string, std::vector<Phonemes>>& pronounced)
+{
+    ConfusableSets sets;
+    std::unordered_map<std::string, std::vector<const std::string*>> sameSound;
+    std::unordered_map<std::string, std::vector<Spoken>> oneSoundApart;
+    for (const auto& [word, pronunciations] : pronounced)
+        for (const Phonemes& phonemes : pronunciations) {
+            std::vector<const std::string*>& group = sameSound[keyOf(phonemes)];
+            if (std::find(group.begin(), group.end(), &word) == group.end())
+                group.push_back(&word);
+            for (std::size_t at = 0; at < phonemes.size(); ++at)
+                oneSoundApart[keyOf(phonemes, at)].push_back({&word, &phonemes});
+        }
+    for (const auto& [key, group] : sameSound) {
+        if (group.size() < 2)
+            continue;
+        ++sets.m_homophoneGroups;
+        for (std::size_t i = 0; i < group.size(); ++i)
+            for (std::size_t j = i + 1; j < group.size(); ++j)
+                sets.link(*group[i], *group[j]);
+    }
+    std::set<std::pair<std::string, std::string>> nearPairs;
+    for (const auto& [key, spoken] : oneSoundApart) {
+        const std::size_t hidden = std::size_t(std::count(key.begin(), key.begin() + key.find('*'), ' '));
+        for (std::size_t i = 0; i < spoken.size(); ++i)
+            for (std::size_t j = i + 1; j < spoken.size(); ++j) {
+                const Spoken& a = spoken[i];
+                const Spoken& b = spoken[j];
+                if (*a.word == *b.word)
+                    continue;
+                const std::string_view soundA = (*a.phonemes)[hidden], soundB = (*b.phonemes)[hidden];
+                if (withoutStress(soundA) == withoutStress(soundB)
+                    || !closeSounds(soundA, soundB, phonemeAfter(*a.phonemes, hidden),
+                                    phonemeAfter(*b.phonemes, hidden))
+                    || letterDistance(*a.word, *b.word) > 2)
+                    continue;
+                const auto pair = std::minmax(*a.word, *b.word);
+                if (nearPairs.insert({pair.first, pair.second}).second)
+                    sets.link(*a.word, *b.word);
+            }
+    }
+    sets.m_nearPairs = nearPairs.size();
+    return sets;
+}
+
+std::vector<std::string> ConfusableSets::othersOf(std::string_view word) const
+{
+    const auto found = m_others.find(std::string(word));
+    return found == m_others.end() ? std::vector<std::string>() : found->second;
+}
+
+} // namespace lexidot
