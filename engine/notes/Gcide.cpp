@@ -2,6 +2,7 @@
 
 #include "engine/notes/SortedLines.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -160,10 +161,20 @@ std::string firstSentence(std::string_view body)
             plain += c;
     while (!plain.empty() && (plain.back() == '.' || plain.back() == ' ' || plain.back() == ';'))
         plain.pop_back();
-    // Sentence case as WordNet's glosses have it: "the possessive case", but "I" and "English" stay.
-    if (plain.size() > 1 && plain[0] >= 'A' && plain[0] <= 'Z' && plain[1] >= 'a' && plain[1] <= 'z')
-        plain[0] = char(plain[0] - 'A' + 'a');
     return plain;
+}
+
+// In lower case as WordNet's glosses begin: "the possessive case", "a colloquial
+// contraction"; a word in capitals ("I", "AS.") keeps them.
+std::string inGlossCase(std::string text)
+{
+    const std::string_view first = std::string_view(text).substr(0, text.find(' '));
+    const bool capitalised =
+        first.size() > 1 && first[0] >= 'A' && first[0] <= 'Z'
+        && std::all_of(first.begin() + 1, first.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    if (capitalised || first == "A")
+        text[0] = char(text[0] - 'A' + 'a');
+    return text;
 }
 
 } // namespace
@@ -205,7 +216,7 @@ std::optional<Sense> Gcide::senseOfEntry(std::string_view entry, std::string_vie
     const std::string_view firstParagraph = body.substr(0, body.find("[1913 Webster]"));
     if (sense.empty() || sense.starts_with("See ") || firstParagraph.find("[Obs.]") != std::string_view::npos)
         return std::nullopt;
-    return Sense{std::string(partOfSpeech), sense};
+    return Sense{std::string(partOfSpeech), inGlossCase(sense)};
 }
 
 std::optional<Sense> Gcide::firstSense(std::string_view word) const
