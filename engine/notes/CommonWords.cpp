@@ -1,6 +1,7 @@
 #include "engine/notes/CommonWords.h"
 
 #include "engine/notes/Contraction.h"
+#include "engine/notes/MappedFile.h"
 #include "engine/text/FileText.h"
 
 #include <unordered_set>
@@ -104,9 +105,9 @@ ConfusableSets loadConfusableSets(const ConfusableData& data,
             if (const std::optional<Contraction> contraction = splitContraction(word))
                 looked.insert(contraction->base);
         }
-    const std::string text = readFile(data.lexiconPath).value_or(std::string());
+    const MappedFile text(data.lexiconPath);
     const std::unordered_map<std::string, std::vector<Phonemes>> lexicon =
-        readFestivalLexicon(text, [&](std::string_view word) {
+        readFestivalLexicon(text.text(), [&](std::string_view word) {
             const std::string key(word);
             return words.count(key) > 0 || looked.count(key) > 0;
         });

@@ -23,16 +23,31 @@ std::string_view withoutStress(std::string_view phoneme)
     return phoneme;
 }
 
-// The pronunciation as one string, with @p hidden (when in range) written as a wildcard.
-std::string keyOf(const Phonemes& phonemes, std::size_t hidden = std::size_t(-1))
+// Each phoneme (stress left out) as one character, so that the keys of
+// short pronunciations fit in a string without a heap block of their own.
+class PhonemeCodes
 {
-    std::string key;
-    for (std::size_t at = 0; at < phonemes.size(); ++at) {
-        key += at == hidden ? std::string_view("*") : withoutStress(phonemes[at]);
-        key += ' ';
+public:
+    char codeOf(std::string_view phoneme)
+    {
+        const auto [at, added] = m_codes.try_emplace(std::string(withoutStress(phoneme)), char(m_codes.size() + 1));
+        return at->second;
     }
-    return key;
-}
+
+    // The pronunciation as one string, with @p hidden (when in range) written as a wildcard.
+    std::string keyOf(const Phonemes& phonemes, std::size_t hidden = std::size_t(-1))
+    {
+        std::string key;
+        for (std::size_t at = 0; at < phonemes.size(); ++at)
+            key += at == hidden ? Wildcard : codeOf(phonemes[at]);
+        return key;
+    }
+
+    static constexpr char Wildcard = '\x7f';
+
+private:
+    std::unordered_map<std::string, char> m_codes;
+};
 
 struct Spoken
 {
@@ -72,7 +87,17 @@ bool closeSounds(std::string_view a, std::string_view b, std::string_view nextA,
             return true;
     if (!isVowel(a) || !isVowel(b))
         return false;
-    return (a.ends_with('0') && b.ends_with('0')) || (nextA == "r" && nextB == "r");
+    // An unstressed vowel, but not the one that is an r ("employer" is not "employee").
+    if (a.ends_with('0') && b.ends_with('0') && !a.starts_with("er") && !b.starts_with("er"))
+        return true;
+    if (nextA != "r" || nextB != "r")
+        return false;
+    for (const std::string_view merged :
+         {std::string_view(" eh ey ae "), std::string_view(" ih iy "), std::string_view(" uh uw ")})
+        if (merged.find(" " + std::string(withoutStress(a)) + " ") != std::string_view::npos
+            && merged.find(" " + std::string(withoutStress(b)) + " ") != std::string_view::npos)
+            return true;
+    return false;
 }
 
 void ConfusableSets::link(const std::string& a, const std::string& b)
@@ -87,15 +112,16 @@ void ConfusableSets::link(const std::string& a, const std::string& b)
 ConfusableSets ConfusableSets::build(const std::unordered_map<std::string, std::vector<Phonemes>>& pronounced)
 {
     ConfusableSets sets;
+    PhonemeCodes codes;
     std::unordered_map<std::string, std::vector<const std::string*>> sameSound;
     std::unordered_map<std::string, std::vector<Spoken>> oneSoundApart;
     for (const auto& [word, pronunciations] : pronounced)
         for (const Phonemes& phonemes : pronunciations) {
-            std::vector<const std::string*>& group = sameSound[keyOf(phonemes)];
+            std::vector<const std::string*>& group = sameSound[codes.keyOf(phonemes)];
             if (std::find(group.begin(), group.end(), &word) == group.end())
                 group.push_back(&word);
             for (std::size_t at = 0; at < phonemes.size(); ++at)
-                oneSoundApart[keyOf(phonemes, at)].push_back({&word, &phonemes});
+                oneSoundApart[codes.keyOf(phonemes, at)].push_back({&word, &phonemes});
         }
     for (const auto& [key, group] : sameSound) {
         if (group.size() < 2)
@@ -107,7 +133,7 @@ ConfusableSets ConfusableSets::build(const std::unordered_map<std::string, std::
     }
     std::set<std::pair<std::string, std::string>> nearPairs;
     for (const auto& [key, spoken] : oneSoundApart) {
-        const std::size_t hidden = std::size_t(std::count(key.begin(), key.begin() + key.find('*'), ' '));
+        const std::size_t hidden = key.find(PhonemeCodes::Wildcard);
         for (std::size_t i = 0; i < spoken.size(); ++i)
             for (std::size_t j = i + 1; j < spoken.size(); ++j) {
                 const Spoken& a = spoken[i];

@@ -14,8 +14,9 @@ namespace lexidot {
 // pairs, words one or two letters apart whose pronunciations differ in one
 // close sound ("lose" and "loose", "affect" and "effect"). Sounds are close
 // when they are a fricative and its voiced twin (s z, f v, th dh, sh zh),
-// two vowels that are both unstressed, or two vowels before an r, where
-// most speakers hardly tell vowels apart.
+// two vowels that are both unstressed (but for the r of "er"), or two vowels before an r that most
+// speakers say alike there: those of "merry", "Mary" and "marry" (eh ey
+// ae), of "mirror" and "nearer" (ih iy), of "tour" and "poor" (uh uw).
 class ConfusableSets
 {
 public:

@@ -24,12 +24,11 @@ bool Meanings::isContractionOfIs(std::string_view word) const
     const std::optional<Contraction> contraction = splitContraction(word);
     if (!contraction || contraction->ending != "'s")
         return false;
-    // The common case first, WordNet alone: a noun it often meets ("dog's").
-    if (const std::optional<Sense> sense = m_wordNet.firstSense(contraction->base);
-        sense && sense->partOfSpeech == "noun" && m_wordNet.taggedCount(contraction->base) > 0)
+    // The common case first, from WordNet alone: a noun it often meets ("dog's").
+    if (m_wordNet.taggedNounCount(contraction->base) > 0)
         return false;
-    const std::optional<Sense> base = dictionarySense(contraction->base);
-    return !base || base->partOfSpeech != "noun";
+    const std::optional<Sense> base = m_gcide.firstSense(contraction->base);
+    return base && (isFunctionWordPart(base->partOfSpeech) || base->partOfSpeech == "adverb");
 }
 
 std::optional<Sense> Meanings::senseOf(std::string_view word) const

@@ -21,9 +21,10 @@ public:
     /// The first sense of @p word, lower case with a straight apostrophe.
     std::optional<Sense> senseOf(std::string_view word) const;
 
-    /// Whether @p word ends in "'s" that stands for "is" ("it's", "who's"),
-    /// not for a possessive ("dog's"): a possessive is a noun's, so the word
-    /// before it is no noun, or none the dictionaries have.
+    /// Whether @p word ends in "'s" that stands for "is" ("it's", "who's",
+    /// "there's"), not for a possessive ("dog's", "chew's"): a possessive is
+    /// a noun's, so the word before it is a pronoun or an adverb, and no noun
+    /// of common use.
     bool isContractionOfIs(std::string_view word) const;
 
 private:

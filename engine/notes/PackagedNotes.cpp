@@ -1,5 +1,9 @@
 #include "engine/notes/PackagedNotes.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace lexidot {
 
 namespace {
@@ -26,6 +30,12 @@ PackagedNotes::PackagedNotes(NotesData data)
         } catch (...) {
             // Out of memory: no sets, and the meanings go on.
         }
+        // Its mapped dictionaries' pages, which the test of each possessive read, go with it.
+        m_builderMeanings.reset();
+#ifdef __GLIBC__
+        // The lexicon and the keys were freed, in this thread's own arena; give the pages back.
+        malloc_trim(0);
+#endif
         m_setsReady.store(true, std::memory_order_release);
     });
 }

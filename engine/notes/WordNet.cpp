@@ -184,4 +184,10 @@ int WordNet::taggedCount(std::string_view word) const
     return tagged;
 }
 
+int WordNet::taggedNounCount(std::string_view word) const
+{
+    const std::optional<Entry> entry = entryIn(0, lemmaOf(word));
+    return entry ? entry->tagged : 0;
+}
+
 } // namespace lexidot

@@ -32,6 +32,8 @@ public:
     /// in WordNet's tagged texts, all parts of speech together; 0 for a word
     /// that it knows only in a rare sense or not at all.
     int taggedCount(std::string_view word) const;
+    /// The same for its senses as a noun alone.
+    int taggedNounCount(std::string_view word) const;
 
 private:
     struct Part

@@ -248,6 +248,7 @@ void TestNoteSources::confusableRules_data()
     QTest::newRow("unstressed vowels") << u"affect:ax0 f eh1 k t"_s << u"effect:ih0 f eh1 k t"_s << true;
     QTest::newRow("vowels before r") << u"there:dh eh1 r"_s << u"theyre:dh ey1 r"_s << true;
     QTest::newRow("stressed vowels") << u"bed:b eh1 d"_s << u"bad:b ae1 d"_s << false;
+    QTest::newRow("vowels before r that stay apart") << u"core:k ao1 r"_s << u"care:k eh1 r"_s << false;
     QTest::newRow("stops are not close") << u"bet:b eh1 t"_s << u"bed:b eh1 d"_s << false;
     QTest::newRow("close sounds, letters three apart") << u"lose:l uw1 z"_s << u"luuze:l uw1 s"_s << false;
     QTest::newRow("two sounds apart") << u"affect:ax0 f eh1 k t"_s << u"effort:eh1 f er0 t"_s << false;
