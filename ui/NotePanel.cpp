@@ -12,7 +12,7 @@ constexpr int Gap = 4;
 } // namespace
 
 NotePanel::NotePanel(QWidget* parent)
-    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+    : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       m_ui(std::make_unique<Ui::NotePanel>())
 {
     m_ui->setupUi(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QFrame>
 
 #include <memory>
 
@@ -12,7 +12,7 @@ namespace lexidot {
 
 // A small note beside a window, drawn like a tooltip: it stays on top with
 // the window, takes no focus and never covers the window or changes its size.
-class NotePanel : public QWidget
+class NotePanel : public QFrame
 {
     Q_OBJECT
 
