@@ -29,6 +29,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 14> partsOfS
     {"p. p.", "past participle"},
 }};
 
+// Where the text of the 1913 edition ends its paragraphs.
+constexpr std::string_view SourceMark = "[1913 Webster]";
+
 char folded(char c)
 {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
@@ -150,7 +153,7 @@ std::string_view bodyAfter(std::string_view header, std::string_view abbreviatio
 // The first sense's text: up to its first full stop, its examples or the source's mark.
 std::string firstSentence(std::string_view body)
 {
-    std::string text = joined(body.substr(0, std::min(body.find("[1913 Webster]"), body.find("\n\n"))));
+    std::string text = joined(body.substr(0, std::min(body.find(SourceMark), body.find("\n\n"))));
     for (const std::string_view end :
          {std::string_view(". "), std::string_view("; as,"), std::string_view(" --"), std::string_view("\"")})
         if (const std::size_t at = text.find(end); at != std::string::npos)
@@ -175,6 +178,23 @@ std::string inGlossCase(std::string text)
     if (capitalised || first == "A")
         text[0] = char(text[0] - 'A' + 'a');
     return text;
+}
+
+// One sense's text, its number and subject label left out; empty when it is
+// obsolete or only points to another entry.
+std::string senseAt(std::string_view text)
+{
+    std::string_view body = withoutLeadingBlanks(text);
+    if (body.size() > 1 && body[0] >= '1' && body[0] <= '9' && body[1] == '.')
+        body = withoutLeadingBlanks(body.substr(2));
+    // A subject label such as "(Anat.)" says where a sense is used, not what it is.
+    if (body.starts_with("(") && body.find(')') != std::string_view::npos)
+        body = withoutLeadingBlanks(body.substr(body.find(')') + 1));
+    const std::string sense = firstSentence(body);
+    const std::string_view paragraph = body.substr(0, std::min(body.find(SourceMark), body.find("\n\n")));
+    if (sense.starts_with("See ") || paragraph.find("[Obs.]") != std::string_view::npos)
+        return {};
+    return sense;
 }
 
 } // namespace
@@ -207,14 +227,18 @@ std::optional<Sense> Gcide::senseOfEntry(std::string_view entry, std::string_vie
     const std::string_view afterHeadword = withoutPronunciation(entry.substr(spellingEnd + 1));
     const auto [partOfSpeech, abbreviation] = partOfSpeechIn(afterHeadword);
     std::string_view body = withoutLeadingBlanks(bodyAfter(afterHeadword, abbreviation));
-    if (body.starts_with("1."))
-        body = withoutLeadingBlanks(body.substr(2));
-    // A subject label such as "(Anat.)" says where a sense is used, not what it is.
-    if (body.starts_with("(") && body.find(')') != std::string_view::npos)
-        body = withoutLeadingBlanks(body.substr(body.find(')') + 1));
-    const std::string sense = firstSentence(body);
-    const std::string_view firstParagraph = body.substr(0, body.find("[1913 Webster]"));
-    if (sense.empty() || sense.starts_with("See ") || firstParagraph.find("[Obs.]") != std::string_view::npos)
+    // The source's mark, when the etymology has one of its own before the first sense.
+    if (body.starts_with(SourceMark))
+        body.remove_prefix(SourceMark.size());
+    std::string sense = senseAt(body);
+    // An obsolete first sense gives way to the next numbered one: "which" the relative pronoun.
+    for (std::size_t at = body.find("\n   "); sense.empty() && at != std::string_view::npos;
+         at = body.find("\n   ", at + 1)) {
+        const std::string_view next = body.substr(at + 4);
+        if (next.size() > 2 && next[0] >= '1' && next[0] <= '9' && next[1] == '.')
+            sense = senseAt(next);
+    }
+    if (sense.empty())
         return std::nullopt;
     return Sense{std::string(partOfSpeech), inGlossCase(sense)};
 }

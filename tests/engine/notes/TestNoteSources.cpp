@@ -213,6 +213,9 @@ void TestNoteSources::gcideEntry_data()
     QTest::newRow("obsolete")
         << u"The \\The\\ ([th][=e]), v. i.\n   To thrive. [Obs.] --Chaucer.\n   [1913 Webster]\n"_s << u"the"_s
         << u"verb"_s << QString();
+    QTest::newRow("obsolete first sense, source mark after the etymology")
+        << u"Which \\Which\\, pron. [OE. which,\n   cf. {Such}.]\n   [1913 Webster]\n   1. Of what sort. [Obs.]\n      [1913 Webster]\n\n            And which they weren. --Chaucer.\n      [1913 Webster]\n\n   2. A interrogative pronoun, used both substantively; as, which man?\n      [1913 Webster]\n"_s
+        << u"which"_s << u"pronoun"_s << u"a interrogative pronoun, used both substantively"_s;
     QTest::newRow("only a pointer") << u"Dost \\Dost\\, v.\n   See {Do}.\n"_s << u"dost"_s << u"verb"_s << QString();
     QTest::newRow("another word's entry") << u"She \\She\\, pron. [sing. nom. {She}; pl. {Their}.]\n   A woman.\n"_s
                                           << u"their"_s << u"pronoun"_s << QString();

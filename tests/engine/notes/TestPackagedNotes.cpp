@@ -53,6 +53,12 @@ void TestPackagedNotes::meaning_data()
     QTest::newRow("no entry") << u"xqzvvk"_s << QString() << QString();
     QTest::newRow("a sentence") << u"the cat sat on the mat"_s << QString() << QString();
     QTest::newRow("empty") << QString() << QString() << QString();
+    // What a user may paste: none of it has a meaning, and none of it may stop the lookup.
+    QTest::newRow("marks only") << u"'\\[]{}'s"_s << QString() << QString();
+    QTest::newRow("an ending alone") << u"n't"_s << QString() << QString();
+    QTest::newRow("nul inside") << u"the\0cat"_s << QString() << QString();
+    QTest::newRow("emoji") << u"\U0001F600"_s << QString() << QString();
+    QTest::newRow("a long run") << QString(40000, u'a') << QString() << QString();
 }
 
 void TestPackagedNotes::meaning()
