@@ -5,8 +5,12 @@
 #include "ui/NoteText.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QTimer>
+#include <QWindow>
+
+#include <utility>
 
 namespace lexidot {
 
@@ -24,9 +28,10 @@ RowNotes::RowNotes(QWidget* window, QListWidget* list)
     connect(m_setsWait, &QTimer::timeout, this, [this] {
         if (!m_notes || m_notes->setsReady())
             m_setsWait->stop();
-        if (!m_correctWord.isEmpty() && m_list->isVisible() && m_list->count() == 1)
-            showNote(0, m_correctWord);
+        if (!m_correctWord.isEmpty())
+            noteShownRows();
     });
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &RowNotes::focusMoved);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &RowNotes::noteSelectedRow);
     // A check clears the list and fills it anew; what the note said is gone with the rows.
     connect(m_list->model(), &QAbstractItemModel::modelReset, this, [this] {
@@ -63,13 +68,41 @@ void RowNotes::noteSelectedRow()
     showNote(m_list->row(selected.first()), selected.first()->text());
 }
 
+// The note of what the list shows now: the correct word, or the selected row.
+void RowNotes::noteShownRows()
+{
+    if (!m_list->isVisible())
+        return;
+    if (!m_correctWord.isEmpty() && m_list->count() == 1)
+        showNote(0, m_correctWord);
+    else
+        noteSelectedRow();
+}
+
+// About/Help or a message box of the program's own would have the note over
+// it; another program's window leaves the note beside the window it is about.
+void RowNotes::focusMoved(QWindow* focus)
+{
+    if (!focus)
+        return;
+    if (focus == m_window->windowHandle()) {
+        if (std::exchange(m_putAway, false))
+            noteShownRows();
+        return;
+    }
+    if (m_panel->isVisible()) {
+        m_panel->hide();
+        m_putAway = true;
+    }
+}
+
 void RowNotes::showNote(int row, const QString& word)
 {
     QListWidgetItem* item = m_list->item(row);
     const QString text = m_notes && item ? noteText(*m_notes, word) : QString();
     if (item)
         item->setData(Qt::AccessibleDescriptionRole, text.isEmpty() ? QVariant() : QVariant(text));
-    if (text.isEmpty() || !m_window->isVisible()) {
+    if (text.isEmpty() || !m_window->isVisible() || m_putAway) {
         m_panel->hide();
         return;
     }
@@ -79,6 +112,7 @@ void RowNotes::showNote(int row, const QString& word)
 void RowNotes::hideNote()
 {
     m_setsWait->stop();
+    m_putAway = false;
     m_panel->hide();
 }
 

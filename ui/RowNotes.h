@@ -7,6 +7,7 @@
 
 class QListWidget;
 class QTimer;
+class QWindow;
 
 namespace lexidot {
 
@@ -40,8 +41,10 @@ protected:
 
 private:
     void noteSelectedRow();
+    void noteShownRows();
     void showNote(int row, const QString& word);
     void hideNote();
+    void focusMoved(QWindow* focus);
 
     QWidget* m_window;
     QListWidget* m_list;
@@ -50,6 +53,8 @@ private:
     std::unique_ptr<WordNotes> m_notes;
     // The word the list's message row stands for while it says "Correct!".
     QString m_correctWord;
+    // The note is put away while another window of the program has the focus.
+    bool m_putAway = false;
 };
 
 } // namespace lexidot

@@ -10,6 +10,7 @@
 #include "ui/RowNotes.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 
@@ -97,6 +98,7 @@ private slots:
     void noNotesShowNothing();
     void noteStaysBesideTheWindow();
     void setsMadeLaterReachTheShownNote();
+    void noteGivesWayToTheProgramsOwnWindows();
 };
 
 void TestRowNotes::correctWord_data()
@@ -219,6 +221,29 @@ void TestRowNotes::setsMadeLaterReachTheShownNote()
     data->ready = true;
     QTRY_VERIFY(shownNote(harness).contains(u"also: there"_s));
     QVERIFY(rowDescription(harness, 0).contains(u"also: there"_s));
+}
+
+// About/Help stands above the main window; the note, on top with it, would cover About/Help.
+void TestRowNotes::noteGivesWayToTheProgramsOwnWindows()
+{
+    Form1Harness harness({u"their"});
+    harness.form->setWordNotes(std::make_unique<FakeNotes>(sampleData()));
+    QVERIFY(harness.showAndConnect());
+    harness.type(u"their"_s);
+    harness.press(Qt::Key_Return);
+    const QString note = shownNote(harness);
+    QVERIFY(!note.isEmpty());
+
+    QDialog about(harness.form.get());
+    about.show();
+    about.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QTRY_VERIFY(!panelOf(harness).isVisible());
+
+    about.close();
+    harness.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(harness.form.get()));
+    QTRY_COMPARE(shownNote(harness), note);
 }
 
 QTEST_MAIN(TestRowNotes)
