@@ -42,7 +42,7 @@ private:
     }
 };
 
-// The process's resident kilobytes of one kind: "VmRSS", "RssAnon" (the heap), "RssFile" (mapped files).
+// The process's resident megabytes of one kind: "VmRSS", "RssAnon" (the heap), "VmHWM" (the most VmRSS was).
 double residentMegabytes(const char* kind)
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -149,6 +149,7 @@ int main(int argc, char* argv[])
     std::vector<double> with;
     for (const char* word : {"there", "their", "affect", "loose", "principal"})
         with.push_back(checkMs(form, QString::fromLatin1(word)));
+    const double peakWhileMade = residentMegabytes("VmHWM") - totalBefore;
     const double anonAfterChecks = residentMegabytes("RssAnon") - anonBefore;
     const double totalAfterChecks = residentMegabytes("VmRSS") - totalBefore;
 
@@ -175,6 +176,7 @@ int main(int argc, char* argv[])
                 firstCheckMs - medianOf(without), firstCheckMs, medianOf(without), firstWithSetsMs, medianOf(with));
     std::printf("confusable sets made on their thread in %.0f ms: %zu homophone groups, %zu near pairs, %zu words\n",
                 setsMs, sets.homophoneGroups(), sets.nearPairs(), sets.words());
+    std::printf("resident memory added at its peak, while the sets were made: %.1f MB\n", peakWhileMade);
     std::printf("resident memory added after the sets and a few checks: %.1f MB of heap, %.1f MB in all; after the "
                 "whole sample: %.1f MB of heap, %.1f MB in all (the dictionaries' pages read, which the kernel "
                 "may drop again)\n",

@@ -25,7 +25,8 @@ bool isPlainWord(std::string_view word)
 std::unordered_set<std::string> commonWords(const ConfusableData& data,
                                             const std::function<bool(std::string_view)>& isContraction)
 {
-    std::unordered_set<std::string> words;
+    std::unordered_set<std::string> words, smallestList;
+    std::vector<std::string> inApostropheS;
     for (const int level : sizeLevels) {
         if (level > data.maxLevel)
             break;
@@ -36,11 +37,23 @@ std::unordered_set<std::string> commonWords(const ConfusableData& data,
                 const std::size_t end = std::min(text.find('\n', start), text.size());
                 const std::string_view word = std::string_view(text).substr(start, end - start);
                 start = end + 1;
-                if (isPlainWord(word) && (!word.ends_with("'s") || isContraction(word)))
+                if (!isPlainWord(word))
+                    continue;
+                if (word.ends_with("'s"))
+                    inApostropheS.emplace_back(word);
+                else
                     words.emplace(word);
             }
         }
+        if (smallestList.empty())
+            smallestList = words;
     }
+    // "It's" and "who's" are made of the most common words, pronouns and
+    // adverbs of the smallest list; only those are asked about, so that the
+    // thousands of possessives cost no lookups.
+    for (const std::string& word : inApostropheS)
+        if (smallestList.count(word.substr(0, word.size() - 2)) > 0 && isContraction(word))
+            words.insert(word);
     return words;
 }
 
@@ -106,24 +119,21 @@ ConfusableSets loadConfusableSets(const ConfusableData& data,
                 looked.insert(contraction->base);
         }
     const MappedFile text(data.lexiconPath);
-    const std::unordered_map<std::string, std::vector<Phonemes>> lexicon =
+    std::unordered_map<std::string, std::vector<Phonemes>> pronounced =
         readFestivalLexicon(text.text(), [&](std::string_view word) {
             const std::string key(word);
             return words.count(key) > 0 || looked.count(key) > 0;
         });
-    std::unordered_map<std::string, std::vector<Phonemes>> pronounced;
-    for (const std::string& word : words) {
-        if (word.find('\'') == std::string::npos) {
-            if (const auto found = lexicon.find(word); found != lexicon.end())
-                pronounced.emplace(word, found->second);
-            continue;
-        }
-        const std::optional<Contraction> contraction = splitContraction(word);
-        std::vector<Phonemes> sounds =
-            contraction ? contractionSounds(*contraction, withoutApostrophes(word), lexicon) : std::vector<Phonemes>();
-        if (!sounds.empty())
-            pronounced.emplace(word, std::move(sounds));
-    }
+    std::vector<std::pair<std::string, std::vector<Phonemes>>> contractions;
+    for (const std::string& word : words)
+        if (const std::optional<Contraction> contraction = splitContraction(word))
+            if (std::vector<Phonemes> sounds = contractionSounds(*contraction, withoutApostrophes(word), pronounced);
+                !sounds.empty())
+                contractions.emplace_back(word, std::move(sounds));
+    // The forms looked up only for the contractions ("dont") are no common words of their own.
+    std::erase_if(pronounced, [&words](const auto& entry) { return words.count(entry.first) == 0; });
+    for (auto& [word, sounds] : contractions)
+        pronounced.emplace(std::move(word), std::move(sounds));
     return ConfusableSets::build(pronounced);
 }
 

@@ -109,35 +109,66 @@ void ConfusableSets::link(const std::string& a, const std::string& b)
     }
 }
 
+namespace {
+
+// Whether a sound has any close sound to be confused with: a vowel, or a fricative with a voiced twin.
+bool mayBeConfused(std::string_view phoneme)
+{
+    if (isVowel(phoneme))
+        return true;
+    for (const auto& [voiceless, voiced] : voicedTwins)
+        if (phoneme == voiceless || phoneme == voiced)
+            return true;
+    return false;
+}
+
+template <typename Entry, typename Visit>
+void forEachRun(std::vector<std::pair<std::string, Entry>>& entries, Visit visit)
+{
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t start = 0, end = 0; start < entries.size(); start = end) {
+        while (end < entries.size() && entries[end].first == entries[start].first)
+            ++end;
+        if (end - start > 1)
+            visit(entries.begin() + std::ptrdiff_t(start), entries.begin() + std::ptrdiff_t(end));
+    }
+}
+
+} // namespace
+
 ConfusableSets ConfusableSets::build(const std::unordered_map<std::string, std::vector<Phonemes>>& pronounced)
 {
     ConfusableSets sets;
     PhonemeCodes codes;
-    std::unordered_map<std::string, std::vector<const std::string*>> sameSound;
-    std::unordered_map<std::string, std::vector<Spoken>> oneSoundApart;
+    // Sorted lists rather than maps of lists: the keys of short pronunciations need no heap blocks.
+    std::vector<std::pair<std::string, const std::string*>> sameSound;
+    std::vector<std::pair<std::string, Spoken>> oneSoundApart;
     for (const auto& [word, pronunciations] : pronounced)
         for (const Phonemes& phonemes : pronunciations) {
-            std::vector<const std::string*>& group = sameSound[codes.keyOf(phonemes)];
-            if (std::find(group.begin(), group.end(), &word) == group.end())
-                group.push_back(&word);
+            sameSound.emplace_back(codes.keyOf(phonemes), &word);
             for (std::size_t at = 0; at < phonemes.size(); ++at)
-                oneSoundApart[codes.keyOf(phonemes, at)].push_back({&word, &phonemes});
+                if (mayBeConfused(phonemes[at]))
+                    oneSoundApart.emplace_back(codes.keyOf(phonemes, at), Spoken{&word, &phonemes});
         }
-    for (const auto& [key, group] : sameSound) {
+    forEachRun(sameSound, [&sets](auto first, auto last) {
+        std::vector<const std::string*> group;
+        for (auto entry = first; entry != last; ++entry)
+            if (std::find(group.begin(), group.end(), entry->second) == group.end())
+                group.push_back(entry->second);
         if (group.size() < 2)
-            continue;
+            return;
         ++sets.m_homophoneGroups;
         for (std::size_t i = 0; i < group.size(); ++i)
             for (std::size_t j = i + 1; j < group.size(); ++j)
                 sets.link(*group[i], *group[j]);
-    }
+    });
     std::set<std::pair<std::string, std::string>> nearPairs;
-    for (const auto& [key, spoken] : oneSoundApart) {
-        const std::size_t hidden = key.find(PhonemeCodes::Wildcard);
-        for (std::size_t i = 0; i < spoken.size(); ++i)
-            for (std::size_t j = i + 1; j < spoken.size(); ++j) {
-                const Spoken& a = spoken[i];
-                const Spoken& b = spoken[j];
+    forEachRun(oneSoundApart, [&sets, &nearPairs](auto first, auto last) {
+        const std::size_t hidden = first->first.find(PhonemeCodes::Wildcard);
+        for (auto i = first; i != last; ++i)
+            for (auto j = i + 1; j != last; ++j) {
+                const Spoken& a = i->second;
+                const Spoken& b = j->second;
                 if (*a.word == *b.word)
                     continue;
                 const std::string_view soundA = (*a.phonemes)[hidden], soundB = (*b.phonemes)[hidden];
@@ -150,7 +181,7 @@ ConfusableSets ConfusableSets::build(const std::unordered_map<std::string, std::
                 if (nearPairs.insert({pair.first, pair.second}).second)
                     sets.link(*a.word, *b.word);
             }
-    }
+    });
     sets.m_nearPairs = nearPairs.size();
     return sets;
 }
