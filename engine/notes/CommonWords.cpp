@@ -1,7 +1,7 @@
 #include "engine/notes/CommonWords.h"
 
 #include "engine/notes/Contraction.h"
-#include "engine/notes/MappedFile.h"
+#include "engine/notes/DataFile.h"
 #include "engine/text/FileText.h"
 
 #include <unordered_set>
@@ -11,6 +11,7 @@ namespace lexidot {
 namespace {
 
 constexpr int sizeLevels[] = {10, 20, 35, 40, 50, 55, 60, 70, 80, 95};
+constexpr std::size_t LexiconPieceBytes = std::size_t(256) << 10;
 
 bool isPlainWord(std::string_view word)
 {
@@ -118,12 +119,22 @@ ConfusableSets loadConfusableSets(const ConfusableData& data,
             if (const std::optional<Contraction> contraction = splitContraction(word))
                 looked.insert(contraction->base);
         }
-    const MappedFile text(data.lexiconPath);
-    std::unordered_map<std::string, std::vector<Phonemes>> pronounced =
-        readFestivalLexicon(text.text(), [&](std::string_view word) {
-            const std::string key(word);
-            return words.count(key) > 0 || looked.count(key) > 0;
-        });
+    std::unordered_map<std::string, std::vector<Phonemes>> pronounced;
+    const auto wanted = [&](std::string_view word) {
+        const std::string key(word);
+        return words.count(key) > 0 || looked.count(key) > 0;
+    };
+    // Read a piece at a time: the lexicon's 5 MB never stand in memory whole.
+    const DataFile lexicon(data.lexiconPath);
+    std::string rest;
+    for (std::size_t at = 0; at < lexicon.size(); at += LexiconPieceBytes) {
+        std::string piece = rest + lexicon.read(at, LexiconPieceBytes);
+        const std::size_t lastLine = piece.rfind('\n');
+        rest = lastLine == std::string::npos ? piece : piece.substr(lastLine + 1);
+        readFestivalLexicon(std::string_view(piece).substr(0, lastLine == std::string::npos ? 0 : lastLine), wanted,
+                            pronounced);
+    }
+    readFestivalLexicon(rest, wanted, pronounced);
     std::vector<std::pair<std::string, std::vector<Phonemes>>> contractions;
     for (const std::string& word : words)
         if (const std::optional<Contraction> contraction = splitContraction(word))

@@ -23,7 +23,9 @@ DictZip::DictZip(const std::string& path) : m_file(path)
 
 bool DictZip::readHeader()
 {
-    const std::string_view bytes = m_file.text();
+    // The fixed header, the extra field of at most 64 KiB, then the file name and comment.
+    const std::string header = m_file.read(0, std::size_t(80) << 10);
+    const std::string_view bytes = header;
     if (bytes.size() < 12 || bytes[0] != '\x1f' || bytes[1] != '\x8b' || bytes[2] != 8)
         return false;
     const auto flags = static_cast<unsigned char>(bytes[3]);
@@ -66,7 +68,7 @@ bool DictZip::readHeader()
     m_chunkStarts.push_back(at);
     for (const unsigned size : chunkSizes)
         m_chunkStarts.push_back(m_chunkStarts.back() + size);
-    return m_chunkStarts.back() <= bytes.size();
+    return m_chunkStarts.back() <= m_file.size();
 }
 
 std::optional<std::string> DictZip::inflateChunk(std::size_t chunk) const
@@ -74,13 +76,16 @@ std::optional<std::string> DictZip::inflateChunk(std::size_t chunk) const
     // Lookups in alphabetical order, and a word's several entries, read one chunk again and again.
     if (chunk == m_lastChunk)
         return m_lastText;
-    const std::string_view bytes = m_file.text();
+    const std::size_t compressedLength = m_chunkStarts[chunk + 1] - m_chunkStarts[chunk];
+    const std::string compressed = m_file.read(m_chunkStarts[chunk], compressedLength);
+    if (compressed.size() != compressedLength)
+        return std::nullopt;
     std::string text(m_chunkLength, '\0');
     z_stream stream = {};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
         return std::nullopt;
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data() + m_chunkStarts[chunk]));
-    stream.avail_in = uInt(m_chunkStarts[chunk + 1] - m_chunkStarts[chunk]);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+    stream.avail_in = uInt(compressed.size());
     stream.next_out = reinterpret_cast<Bytef*>(text.data());
     stream.avail_out = uInt(text.size());
     const int result = inflate(&stream, Z_SYNC_FLUSH);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/notes/MappedFile.h"
+#include "engine/notes/DataFile.h"
 
 #include <cstddef>
 #include <optional>
@@ -28,7 +28,7 @@ private:
     bool readHeader();
     std::optional<std::string> inflateChunk(std::size_t chunk) const;
 
-    MappedFile m_file;
+    DataFile m_file;
     std::size_t m_chunkLength = 0;
     // Where each chunk starts in the file, and after the last one where it ends.
     std::vector<std::size_t> m_chunkStarts;

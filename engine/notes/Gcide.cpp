@@ -250,7 +250,7 @@ std::optional<Sense> Gcide::firstSense(std::string_view word) const
     // Of a word's several entries, a function word's is the one meant: "in" the
     // preposition before the noun; else the first, in the dictionary's order.
     std::optional<Sense> first;
-    for (const std::string_view line : linesWithKey(m_index.text(), word, '\t', KeyOrder::Dictionary)) {
+    for (const std::string& line : linesWithKey(m_index, word, '\t', KeyOrder::Dictionary)) {
         const std::size_t tab = line.find('\t');
         if (!sameWord(line.substr(0, tab), word))
             continue;

@@ -43,10 +43,9 @@ bool isVowel(std::string_view phoneme)
     return !phoneme.empty() && std::string_view("aeiou").find(phoneme.front()) != std::string_view::npos;
 }
 
-std::unordered_map<std::string, std::vector<Phonemes>>
-readFestivalLexicon(std::string_view text, const std::function<bool(std::string_view word)>& wanted)
+void readFestivalLexicon(std::string_view text, const std::function<bool(std::string_view word)>& wanted,
+                         std::unordered_map<std::string, std::vector<Phonemes>>& into)
 {
-    std::unordered_map<std::string, std::vector<Phonemes>> pronunciations;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view line = text.substr(start, end - start);
@@ -61,9 +60,8 @@ readFestivalLexicon(std::string_view text, const std::function<bool(std::string_
             continue;
         Phonemes phonemes = phonemesOf(line.substr(quote + 1));
         if (!phonemes.empty())
-            pronunciations[std::string(word)].push_back(std::move(phonemes));
+            into[std::string(word)].push_back(std::move(phonemes));
     }
-    return pronunciations;
 }
 
 } // namespace lexidot

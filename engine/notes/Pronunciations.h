@@ -15,8 +15,9 @@ using Phonemes = std::vector<std::string>;
 // The pronunciations of the words that @p wanted accepts, read from the
 // text of Festival's CMU lexicon (Debian's festlex-cmu):
 // ("their" nil (((dh eh r) 1))). A word with several has them all.
-std::unordered_map<std::string, std::vector<Phonemes>>
-readFestivalLexicon(std::string_view text, const std::function<bool(std::string_view word)>& wanted);
+/// @p text is whole lines of the lexicon; the pronunciations go @p into.
+void readFestivalLexicon(std::string_view text, const std::function<bool(std::string_view word)>& wanted,
+                         std::unordered_map<std::string, std::vector<Phonemes>>& into);
 
 /// Whether @p phoneme is a vowel (its stress follows it: "eh1").
 bool isVowel(std::string_view phoneme);

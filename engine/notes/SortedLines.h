@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/notes/DataFile.h"
+
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,9 +14,9 @@ enum class KeyOrder {
     Dictionary, // blanks and ASCII letters and digits only, case folded ("sort -df"), as dictd's indexes
 };
 
-/// The lines of @p text, sorted by their keys in @p order, whose key (the
+/// The lines of @p file, sorted by their keys in @p order, whose key (the
 /// line up to the first @p separator) equals @p key in that order, found by
 /// binary search. In Dictionary order "It's" and "its" are the same key.
-std::vector<std::string_view> linesWithKey(std::string_view text, std::string_view key, char separator, KeyOrder order);
+std::vector<std::string> linesWithKey(const DataFile& file, std::string_view key, char separator, KeyOrder order);
 
 } // namespace lexidot

@@ -84,9 +84,9 @@ std::string firstDefinition(std::string_view gloss)
 WordNet::WordNet(const std::string& folder)
 {
     for (std::size_t part = 0; part < m_parts.size(); ++part) {
-        m_parts[part].index = MappedFile(folder + "/index." + partFiles[part]);
-        m_parts[part].data = MappedFile(folder + "/data." + partFiles[part]);
-        m_parts[part].exceptions = MappedFile(folder + "/" + partFiles[part] + ".exc");
+        m_parts[part].index = DataFile(folder + "/index." + partFiles[part]);
+        m_parts[part].data = DataFile(folder + "/data." + partFiles[part]);
+        m_parts[part].exceptions = DataFile(folder + "/" + partFiles[part] + ".exc");
     }
 }
 
@@ -97,8 +97,7 @@ bool WordNet::isOpen() const
 
 std::optional<WordNet::Entry> WordNet::entryIn(int part, std::string_view lemma) const
 {
-    const std::vector<std::string_view> lines =
-        linesWithKey(m_parts[std::size_t(part)].index.text(), lemma, ' ', KeyOrder::Bytes);
+    const std::vector<std::string> lines = linesWithKey(m_parts[std::size_t(part)].index, lemma, ' ', KeyOrder::Bytes);
     if (lines.empty())
         return std::nullopt;
     // lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt synset_offset...
@@ -127,8 +126,8 @@ std::optional<WordNet::Entry> WordNet::bestEntry(std::string_view word) const
             continue;
         }
         // An irregular form names its dictionary forms in the exception list: "geese goose".
-        const std::vector<std::string_view> exceptions =
-            linesWithKey(m_parts[std::size_t(part)].exceptions.text(), lemma, ' ', KeyOrder::Bytes);
+        const std::vector<std::string> exceptions =
+            linesWithKey(m_parts[std::size_t(part)].exceptions, lemma, ' ', KeyOrder::Bytes);
         if (!exceptions.empty()) {
             const std::vector<std::string_view> fields = fieldsOf(exceptions.front());
             for (std::size_t base = 1; base < fields.size(); ++base)
@@ -150,17 +149,18 @@ std::optional<WordNet::Entry> WordNet::bestEntry(std::string_view word) const
 
 std::optional<Sense> WordNet::senseOf(const Entry& entry) const
 {
-    const std::string_view data = m_parts[std::size_t(entry.part)].data.text();
+    const DataFile& data = m_parts[std::size_t(entry.part)].data;
     std::size_t offset = 0;
     const auto [end, error] =
         std::from_chars(entry.firstOffset.data(), entry.firstOffset.data() + entry.firstOffset.size(), offset);
-    if (error != std::errc() || offset >= data.size() || (offset > 0 && data[offset - 1] != '\n'))
+    // The offset must start a line, as the index's offsets all do.
+    if (error != std::errc() || offset >= data.size() || (offset > 0 && data.read(offset - 1, 1) != "\n"))
         return std::nullopt;
-    std::string_view line = data.substr(offset, data.find('\n', offset) - offset);
+    const std::string line = data.lineAt(offset);
     const std::size_t bar = line.find(" | ");
     if (bar == std::string_view::npos)
         return std::nullopt;
-    std::string definition = firstDefinition(line.substr(bar + 3));
+    std::string definition = firstDefinition(std::string_view(line).substr(bar + 3));
     if (definition.empty())
         return std::nullopt;
     return Sense{partNames[std::size_t(entry.part)], std::move(definition)};

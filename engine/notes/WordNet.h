@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/notes/MappedFile.h"
+#include "engine/notes/DataFile.h"
 #include "engine/notes/Sense.h"
 
 #include <array>
@@ -38,9 +38,9 @@ public:
 private:
     struct Part
     {
-        MappedFile index;
-        MappedFile data;
-        MappedFile exceptions;
+        DataFile index;
+        DataFile data;
+        DataFile exceptions;
     };
     struct Entry
     {

@@ -93,6 +93,15 @@ void TestNoteSources::sortedLines_data()
     QTest::newRow("before all") << wordNetIndex << bytes << u"aa"_s << QStringList();
     QTest::newRow("after all") << wordNetIndex << bytes << u"zzz"_s << QStringList();
     QTest::newRow("empty text") << QString() << bytes << u"act"_s << QStringList();
+    // The file is read in pieces of a few hundred bytes; lines longer than one cross them.
+    const QString longLines = u"able a "_s + QString(3000, u'1') + u"\nact n "_s + QString(1500, u'2') + u"\nzone n "_s
+                              + QString(2000, u'3') + u"\n"_s;
+    QTest::newRow("long lines, first") << longLines << bytes << u"able"_s
+                                       << QStringList{longLines.section(u'\n', 0, 0)};
+    QTest::newRow("long lines, middle") << longLines << bytes << u"act"_s
+                                        << QStringList{longLines.section(u'\n', 1, 1)};
+    QTest::newRow("long lines, last") << longLines << bytes << u"zone"_s << QStringList{longLines.section(u'\n', 2, 2)};
+    QTest::newRow("long lines, missing") << longLines << bytes << u"bat"_s << QStringList();
 
     const QString dictdIndex = u"00-database-info\tA\tB\nIts\tC\tD\nit's\tE\tF\nIvory\tG\tH\n"_s;
     const int dictionary = int(lexidot::KeyOrder::Dictionary);
@@ -107,12 +116,15 @@ void TestNoteSources::sortedLines()
     QFETCH(int, order);
     QFETCH(QString, key);
     QFETCH(QStringList, found);
-    const std::string bytes = text.toStdString();
-    const std::string wanted = key.toStdString();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"index"_s);
+    writeFile(path, text.toUtf8());
+    const lexidot::DataFile file(path.toStdString());
+    QVERIFY(file.isOpen());
     const char separator = order == int(lexidot::KeyOrder::Bytes) ? ' ' : '\t';
     QStringList lines;
-    for (const std::string_view line : lexidot::linesWithKey(bytes, wanted, separator, lexidot::KeyOrder(order)))
-        lines << QString::fromStdString(std::string(line));
+    for (const std::string& line : lexidot::linesWithKey(file, key.toStdString(), separator, lexidot::KeyOrder(order)))
+        lines << QString::fromStdString(line);
     QCOMPARE(lines, found);
 }
 
