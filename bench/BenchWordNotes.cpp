@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -52,6 +53,13 @@ double residentMegabytes(const char* kind)
         if (line.startsWith(QByteArray(kind) + ':'))
             return line.mid(int(qstrlen(kind)) + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+double threadCpuMs()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 double medianOf(std::vector<double> values)
@@ -154,22 +162,30 @@ int main(int argc, char* argv[])
     const double totalAfterChecks = residentMegabytes("VmRSS") - totalBefore;
 
     const QStringList words = sampleWords(every);
-    std::vector<double> lookups;
+    std::vector<double> lookups, lookupsOnCpu;
     int withMeaning = 0;
     for (const QString& word : words) {
+        const double cpuBefore = threadCpuMs();
         timer.restart();
         const QString text = lexidot::noteText(*packaged, word);
         lookups.push_back(timer.nsecsElapsed() / 1e6);
+        lookupsOnCpu.push_back(threadCpuMs() - cpuBefore);
         withMeaning += !text.isEmpty();
     }
+    std::vector<double> sorted = lookups;
+    std::sort(sorted.begin(), sorted.end());
+    const double percentile99 = sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
     const auto worstAt = std::max_element(lookups.begin(), lookups.end());
     const double worst = worstAt == lookups.end() ? 0 : *worstAt;
     const QString worstWord = worstAt == lookups.end() ? QString() : words[worstAt - lookups.begin()];
 
-    std::printf("meaning of a row (the note's whole text, \"also\" line included), %lld scowl words, %d with a note: "
-                "median %.3f ms, worst %.3f ms (\"%s\")\n",
-                static_cast<long long>(words.size()), withMeaning, medianOf(lookups), worst, qPrintable(worstWord));
-    std::printf("start-up added: %.3f ms to make the notes when the engine connects (files mapped, thread started)\n",
+    std::printf(
+        "meaning of a row (the note's whole text, \"also\" line included), %lld scowl words, %d with a note: "
+        "median %.3f ms, 99th percentile %.3f ms, worst %.3f ms (\"%s\"); on the thread's own CPU time worst %.3f "
+        "ms (the wall clock's worst includes waits for a busy machine)\n",
+        static_cast<long long>(words.size()), withMeaning, medianOf(lookups), percentile99, worst,
+        qPrintable(worstWord), *std::max_element(lookupsOnCpu.begin(), lookupsOnCpu.end()));
+    std::printf("start-up added: %.3f ms to make the notes when the engine connects (files opened, thread started)\n",
                 constructMs);
     std::printf("first check added: %.3f ms (\"there\", sets not yet made: %.3f ms against a median of %.3f ms "
                 "without notes); first with the sets: %.3f ms; then median %.3f ms\n",

@@ -71,16 +71,17 @@ bool DictZip::readHeader()
     return m_chunkStarts.back() <= m_file.size();
 }
 
-std::optional<std::string> DictZip::inflateChunk(std::size_t chunk) const
+std::optional<std::string> DictZip::inflateChunk(std::size_t chunk, std::size_t needed) const
 {
     // Lookups in alphabetical order, and a word's several entries, read one chunk again and again.
-    if (chunk == m_lastChunk)
+    if (chunk == m_lastChunk && m_lastText.size() >= needed)
         return m_lastText;
     const std::size_t compressedLength = m_chunkStarts[chunk + 1] - m_chunkStarts[chunk];
     const std::string compressed = m_file.read(m_chunkStarts[chunk], compressedLength);
     if (compressed.size() != compressedLength)
         return std::nullopt;
-    std::string text(m_chunkLength, '\0');
+    // Inflated no further than the entry ends: half a chunk on average.
+    std::string text(std::min(needed, m_chunkLength), '\0');
     z_stream stream = {};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
         return std::nullopt;
@@ -109,7 +110,8 @@ std::optional<std::string> DictZip::read(std::size_t offset, std::size_t length)
         return std::nullopt;
     std::string text;
     for (std::size_t chunk = first; chunk <= last; ++chunk) {
-        std::optional<std::string> inflated = inflateChunk(chunk);
+        const std::size_t needed = chunk == last ? offset + length - chunk * m_chunkLength : m_chunkLength;
+        std::optional<std::string> inflated = inflateChunk(chunk, needed);
         if (!inflated)
             return std::nullopt;
         text += *inflated;

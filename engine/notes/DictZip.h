@@ -26,7 +26,7 @@ public:
 
 private:
     bool readHeader();
-    std::optional<std::string> inflateChunk(std::size_t chunk) const;
+    std::optional<std::string> inflateChunk(std::size_t chunk, std::size_t needed) const;
 
     DataFile m_file;
     std::size_t m_chunkLength = 0;

@@ -1,6 +1,6 @@
 #include "engine/notes/Gcide.h"
 
-#include "engine/notes/SortedLines.h"
+#include "engine/notes/SortedFile.h"
 
 #include <algorithm>
 #include <array>
@@ -208,7 +208,10 @@ bool isFunctionWordPart(std::string_view partOfSpeech)
     return false;
 }
 
-Gcide::Gcide(const std::string& folder) : m_index(folder + "/gcide.index"), m_dictionary(folder + "/gcide.dict.dz") {}
+Gcide::Gcide(const std::string& folder)
+    : m_index(folder + "/gcide.index", '\t', KeyOrder::Dictionary), m_dictionary(folder + "/gcide.dict.dz")
+{
+}
 
 bool Gcide::isOpen() const
 {
@@ -250,7 +253,7 @@ std::optional<Sense> Gcide::firstSense(std::string_view word) const
     // Of a word's several entries, a function word's is the one meant: "in" the
     // preposition before the noun; else the first, in the dictionary's order.
     std::optional<Sense> first;
-    for (const std::string& line : linesWithKey(m_index, word, '\t', KeyOrder::Dictionary)) {
+    for (const std::string& line : m_index.linesWithKey(word)) {
         const std::size_t tab = line.find('\t');
         if (!sameWord(line.substr(0, tab), word))
             continue;

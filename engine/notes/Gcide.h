@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/notes/DictZip.h"
-#include "engine/notes/DataFile.h"
+#include "engine/notes/SortedFile.h"
 #include "engine/notes/Sense.h"
 
 #include <optional>
@@ -31,7 +31,7 @@ public:
     static std::optional<Sense> senseOfEntry(std::string_view entry, std::string_view word);
 
 private:
-    DataFile m_index;
+    SortedFile m_index;
     DictZip m_dictionary;
 };
 

@@ -30,7 +30,7 @@ PackagedNotes::PackagedNotes(NotesData data)
         } catch (...) {
             // Out of memory: no sets, and the meanings go on.
         }
-        // Its mapped dictionaries' pages, which the test of each possessive read, go with it.
+        // Its files are not needed any more.
         m_builderMeanings.reset();
 #ifdef __GLIBC__
         // The lexicon and the keys were freed, in this thread's own arena; give the pages back.

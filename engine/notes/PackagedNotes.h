@@ -26,8 +26,8 @@ struct NotesData
 // GCIDE for the function words WordNet leaves out; the confusable sets from
 // scowl and the CMU lexicon, made on a thread of their own from the start,
 // which touches nothing but its own data, so that the process may end at
-// any moment while it runs. Meanings are looked up when asked, from the
-// mapped files; nothing else is loaded.
+// any moment while it runs. Meanings are looked up when asked, read from
+// the files; nothing else is loaded.
 class PackagedNotes : public WordNotes
 {
 public:

@@ -1,7 +1,5 @@
 #include "engine/notes/WordNet.h"
 
-#include "engine/notes/SortedLines.h"
-
 #include <charconv>
 #include <span>
 #include <vector>
@@ -84,9 +82,9 @@ std::string firstDefinition(std::string_view gloss)
 WordNet::WordNet(const std::string& folder)
 {
     for (std::size_t part = 0; part < m_parts.size(); ++part) {
-        m_parts[part].index = DataFile(folder + "/index." + partFiles[part]);
+        m_parts[part].index = SortedFile(folder + "/index." + partFiles[part], ' ', KeyOrder::Bytes);
         m_parts[part].data = DataFile(folder + "/data." + partFiles[part]);
-        m_parts[part].exceptions = DataFile(folder + "/" + partFiles[part] + ".exc");
+        m_parts[part].exceptions = SortedFile(folder + "/" + partFiles[part] + ".exc", ' ', KeyOrder::Bytes);
     }
 }
 
@@ -97,7 +95,7 @@ bool WordNet::isOpen() const
 
 std::optional<WordNet::Entry> WordNet::entryIn(int part, std::string_view lemma) const
 {
-    const std::vector<std::string> lines = linesWithKey(m_parts[std::size_t(part)].index, lemma, ' ', KeyOrder::Bytes);
+    const std::vector<std::string> lines = m_parts[std::size_t(part)].index.linesWithKey(lemma);
     if (lines.empty())
         return std::nullopt;
     // lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt synset_offset...
@@ -126,8 +124,7 @@ std::optional<WordNet::Entry> WordNet::bestEntry(std::string_view word) const
             continue;
         }
         // An irregular form names its dictionary forms in the exception list: "geese goose".
-        const std::vector<std::string> exceptions =
-            linesWithKey(m_parts[std::size_t(part)].exceptions, lemma, ' ', KeyOrder::Bytes);
+        const std::vector<std::string> exceptions = m_parts[std::size_t(part)].exceptions.linesWithKey(lemma);
         if (!exceptions.empty()) {
             const std::vector<std::string_view> fields = fieldsOf(exceptions.front());
             for (std::size_t base = 1; base < fields.size(); ++base)

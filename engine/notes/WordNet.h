@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/notes/DataFile.h"
+#include "engine/notes/SortedFile.h"
 #include "engine/notes/Sense.h"
 
 #include <array>
@@ -38,9 +39,9 @@ public:
 private:
     struct Part
     {
-        DataFile index;
+        SortedFile index;
         DataFile data;
-        DataFile exceptions;
+        SortedFile exceptions;
     };
     struct Entry
     {

@@ -5,7 +5,7 @@
 #include "engine/notes/ConfusableSets.h"
 #include "engine/notes/DictZip.h"
 #include "engine/notes/Gcide.h"
-#include "engine/notes/SortedLines.h"
+#include "engine/notes/SortedFile.h"
 #include "engine/notes/WordNet.h"
 
 #include <QDir>
@@ -119,11 +119,11 @@ void TestNoteSources::sortedLines()
     QTemporaryDir folder;
     const QString path = folder.filePath(u"index"_s);
     writeFile(path, text.toUtf8());
-    const lexidot::DataFile file(path.toStdString());
-    QVERIFY(file.isOpen());
     const char separator = order == int(lexidot::KeyOrder::Bytes) ? ' ' : '\t';
+    const lexidot::SortedFile file(path.toStdString(), separator, lexidot::KeyOrder(order));
+    QVERIFY(file.isOpen());
     QStringList lines;
-    for (const std::string& line : lexidot::linesWithKey(file, key.toStdString(), separator, lexidot::KeyOrder(order)))
+    for (const std::string& line : file.linesWithKey(key.toStdString()))
         lines << QString::fromStdString(line);
     QCOMPARE(lines, found);
 }
