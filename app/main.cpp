@@ -9,9 +9,9 @@
 
 #ifndef _WIN32
 #include "app/DisplayProbe.h"
-#include "engine/notes/PackagedNotes.h"
 #include "app/InstanceChannel.h"
 #include "app/WindowRecall.h"
+#include "engine/notes/PackagedNotes.h"
 
 #include <QFile>
 #endif
