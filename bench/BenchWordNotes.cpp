@@ -185,7 +185,8 @@ int main(int argc, char* argv[])
         "ms (the wall clock's worst includes waits for a busy machine)\n",
         static_cast<long long>(words.size()), withMeaning, medianOf(lookups), percentile99, worst,
         qPrintable(worstWord), *std::max_element(lookupsOnCpu.begin(), lookupsOnCpu.end()));
-    std::printf("start-up added: %.3f ms to make the notes when the engine connects (files opened, thread started)\n",
+    std::printf("start-up added: %.3f ms to make the notes when the engine connects (files opened; the sets are made "
+                "from the first correct word on)\n",
                 constructMs);
     std::printf("first check added: %.3f ms (\"there\", sets not yet made: %.3f ms against a median of %.3f ms "
                 "without notes); first with the sets: %.3f ms; then median %.3f ms\n",

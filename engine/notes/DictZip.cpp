@@ -71,20 +71,20 @@ bool DictZip::readHeader()
     return m_chunkStarts.back() <= m_file.size();
 }
 
-std::optional<std::string> DictZip::inflateChunk(std::size_t chunk, std::size_t needed) const
+const std::string* DictZip::inflateChunk(std::size_t chunk, std::size_t needed) const
 {
     // Lookups in alphabetical order, and a word's several entries, read one chunk again and again.
     if (chunk == m_lastChunk && m_lastText.size() >= needed)
-        return m_lastText;
+        return &m_lastText;
     const std::size_t compressedLength = m_chunkStarts[chunk + 1] - m_chunkStarts[chunk];
     const std::string compressed = m_file.read(m_chunkStarts[chunk], compressedLength);
     if (compressed.size() != compressedLength)
-        return std::nullopt;
+        return nullptr;
     // Inflated no further than the entry ends: half a chunk on average.
     std::string text(std::min(needed, m_chunkLength), '\0');
     z_stream stream = {};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-        return std::nullopt;
+        return nullptr;
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
     stream.avail_in = uInt(compressed.size());
     stream.next_out = reinterpret_cast<Bytef*>(text.data());
@@ -93,11 +93,11 @@ std::optional<std::string> DictZip::inflateChunk(std::size_t chunk, std::size_t 
     const std::size_t produced = text.size() - stream.avail_out;
     inflateEnd(&stream);
     if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
-        return std::nullopt;
+        return nullptr;
     text.resize(produced);
     m_lastChunk = chunk;
-    m_lastText = text;
-    return text;
+    m_lastText = std::move(text);
+    return &m_lastText;
 }
 
 std::optional<std::string> DictZip::read(std::size_t offset, std::size_t length) const
@@ -111,15 +111,13 @@ std::optional<std::string> DictZip::read(std::size_t offset, std::size_t length)
     std::string text;
     for (std::size_t chunk = first; chunk <= last; ++chunk) {
         const std::size_t needed = chunk == last ? offset + length - chunk * m_chunkLength : m_chunkLength;
-        std::optional<std::string> inflated = inflateChunk(chunk, needed);
-        if (!inflated)
+        const std::string* inflated = inflateChunk(chunk, needed);
+        if (!inflated || inflated->size() < needed)
             return std::nullopt;
-        text += *inflated;
+        const std::size_t from = chunk == first ? offset - first * m_chunkLength : 0;
+        text.append(*inflated, from, needed - from);
     }
-    const std::size_t skip = offset - first * m_chunkLength;
-    if (skip + length > text.size())
-        return std::nullopt;
-    return text.substr(skip, length);
+    return text;
 }
 
 } // namespace lexidot

@@ -26,7 +26,8 @@ public:
 
 private:
     bool readHeader();
-    std::optional<std::string> inflateChunk(std::size_t chunk, std::size_t needed) const;
+    /// The chunk's text, at least @p needed bytes of it, or null when it does not inflate.
+    const std::string* inflateChunk(std::size_t chunk, std::size_t needed) const;
 
     DataFile m_file;
     std::size_t m_chunkLength = 0;

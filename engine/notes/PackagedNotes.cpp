@@ -19,10 +19,18 @@ std::string dictionaryForm(const QString& word)
 } // namespace
 
 PackagedNotes::PackagedNotes(NotesData data)
-    : m_meanings(data.wordNetFolder, data.gcideFolder),
-      m_builderMeanings(std::make_unique<Meanings>(data.wordNetFolder, data.gcideFolder))
+    : m_data(std::move(data)), m_meanings(m_data.wordNetFolder, m_data.gcideFolder)
 {
-    m_builder = std::thread([this, confusables = std::move(data.confusables)] {
+}
+
+// The sets are made when first asked for, on their thread: a session that
+// never checks a correct word never makes them.
+void PackagedNotes::startSets() const
+{
+    if (m_builder.joinable() || setsReady())
+        return;
+    m_builderMeanings = std::make_unique<Meanings>(m_data.wordNetFolder, m_data.gcideFolder);
+    m_builder = std::thread([this, confusables = m_data.confusables] {
         try {
             const Meanings& meanings = *m_builderMeanings;
             m_sets = loadConfusableSets(
@@ -53,6 +61,7 @@ bool PackagedNotes::setsReady() const
 
 const ConfusableSets& PackagedNotes::waitForSets()
 {
+    startSets();
     if (m_builder.joinable())
         m_builder.join();
     return m_sets;
@@ -72,8 +81,10 @@ std::optional<WordMeaning> PackagedNotes::meaning(const QString& word) const
 
 QStringList PackagedNotes::confusedWith(const QString& word) const
 {
-    if (!setsReady())
+    if (!setsReady()) {
+        startSets();
         return {};
+    }
     QStringList others;
     for (const std::string& other : m_sets.othersOf(dictionaryForm(word)))
         others << QString::fromStdString(other);

@@ -24,9 +24,9 @@ struct NotesData
 
 // The notes from Debian's packaged data: meanings from WordNet, and from
 // GCIDE for the function words WordNet leaves out; the confusable sets from
-// scowl and the CMU lexicon, made on a thread of their own from the start,
-// which touches nothing but its own data, so that the process may end at
-// any moment while it runs. Meanings are looked up when asked, read from
+// scowl and the CMU lexicon, made on a thread of their own when first asked
+// for, which touches nothing but its own data, so that the process may end
+// at any moment while it runs. Meanings are looked up when asked, read from
 // the files; nothing else is loaded.
 class PackagedNotes : public WordNotes
 {
@@ -42,12 +42,15 @@ public:
     const ConfusableSets& waitForSets();
 
 private:
+    void startSets() const;
+
+    NotesData m_data;
     Meanings m_meanings;
     // The builder's own, which tells a contraction from a possessive.
-    std::unique_ptr<Meanings> m_builderMeanings;
-    ConfusableSets m_sets;
-    std::atomic<bool> m_setsReady = false;
-    std::thread m_builder;
+    mutable std::unique_ptr<Meanings> m_builderMeanings;
+    mutable ConfusableSets m_sets;
+    mutable std::atomic<bool> m_setsReady = false;
+    mutable std::thread m_builder;
 };
 
 /// The notes for the dictionary language @p language ("en_US"): English
