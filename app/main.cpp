@@ -12,6 +12,7 @@
 #include "app/DisplayProbe.h"
 #include "app/InstanceChannel.h"
 #include "app/WindowRecall.h"
+#include "engine/notes/PackagedNotes.h"
 
 #include <QFile>
 #endif
@@ -104,12 +105,21 @@ int main(int argc, char* argv[])
             if (Form2)
                 Form2->setEngineNote(note);
         };
-        // The voice speaks the dictionary's language, known once the engine has connected.
+        // The voice speaks the dictionary's language, and the notes are those
+        // of its language, both known once the engine has connected.
         std::unique_ptr<lexidot::Speaker> speaker = lexidot::platformSpeaker();
-        auto noteLanguage = [speaker = speaker.get()](const QString& language) { speaker->setLanguage(language); };
-        auto Form1 = std::make_unique<TForm1>(lexidot::platformEngineFactory(noteEngine, noteLanguage), boxes,
+        TForm1* notesWindow = nullptr;
+        auto tellLanguage = [speaker = speaker.get(), &notesWindow](const QString& language) {
+            speaker->setLanguage(language);
+#ifndef _WIN32
+            if (notesWindow)
+                notesWindow->setWordNotes(lexidot::notesForLanguage(language.toStdString()));
+#endif
+        };
+        auto Form1 = std::make_unique<TForm1>(lexidot::platformEngineFactory(noteEngine, tellLanguage), boxes,
                                               lexidot::Clipboard::forPlatform());
         Form1->setSpeaker(std::move(speaker));
+        notesWindow = Form1.get();
         // Built second and parented to the main window, so that it stands above it.
         Form2 = new TForm2(Form1->VersionText, Form1.get());
         if (const QStringList launchStep = lexidot::platformLaunchStep(); !launchStep.isEmpty())

@@ -22,10 +22,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "aspell-en | aspell-dictionary")
 # The X11 platform plugin comes with Qt's GUI library; Wayland-only sessions need this one.
 # The suggestions are ordered better with scowl's word lists, and better still
 # with onboard-data's word counts, which are only suggested: they come with an
-# on-screen keyboard. WordNet's irregular verbs, a few lines of a large
-# package, are only suggested too.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, scowl")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "onboard-data, wordnet-base")
+# on-screen keyboard. The meanings beside the words come from WordNet and
+# GCIDE, the often-confused words from scowl and the CMU lexicon.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, scowl, wordnet-base, dict-gcide, festlex-cmu")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "onboard-data")
 # "Say It" speaks through speech-dispatcher with espeak-ng's voices, or in
 # English through flite where speech-dispatcher is missing; without them its
 # items are greyed and their hint says why.

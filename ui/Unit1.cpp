@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 #include "ui_Unit1.h"
 
+#include "engine/notes/WordNotes.h"
 #include "engine/text/Utf16Text.h"
 #include "ui/Announcer.h"
 #include "ui/AutoSizer.h"
@@ -15,6 +16,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/OnTopPause.h"
 #include "ui/ReadableText.h"
+#include "ui/RowNotes.h"
 #include "ui/ScreenCentring.h"
 #include "ui/speech/Speaker.h"
 #include "ui/speech/SpeechItems.h"
@@ -92,6 +94,11 @@ void TForm1::setSpeaker(std::unique_ptr<lexidot::Speaker> speaker)
     m_speechItems->setSpeaker(std::move(speaker));
 }
 
+void TForm1::setWordNotes(std::unique_ptr<lexidot::WordNotes> notes)
+{
+    m_rowNotes->setNotes(std::move(notes));
+}
+
 // What the form description cannot hold: the frame, the text colours, the
 // menus, the hint flags, the timer and the handlers' connections.
 void TForm1::finishForm()
@@ -111,6 +118,7 @@ void TForm1::finishForm()
     m_ui->Edit1->installEventFilter(this);
     m_centring = new lexidot::ScreenCentring(this);
     m_announcer = new lexidot::Announcer({m_ui->Edit1, m_ui->ListBox1, this}, m_ui->ListBox1);
+    m_rowNotes = new lexidot::RowNotes(this, m_ui->ListBox1);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -344,6 +352,7 @@ void TForm1::CheckWord()
     // noun) is wrong once lowered, so the text as typed gets a second asking.
     if (m_engine->isCorrect(word) || (typed != lowered && m_engine->isCorrect(lexidot::toUtf16(typed)))) {
         list->addItem(lexidot::correctMessage());
+        m_rowNotes->noteCorrectWord(lowered);
         announceAnswer();
         return;
     }

@@ -21,9 +21,11 @@ class AutoSizer;
 class Clipboard;
 class HintSwitch;
 class MessageBoxes;
+class RowNotes;
 class ScreenCentring;
 class Speaker;
 class SpeechItems;
+class WordNotes;
 } // namespace lexidot
 
 // The main window: a narrow strip that stays on top of all other windows,
@@ -45,6 +47,8 @@ public:
     void setAboutWindow(TForm2* aboutWindow);
     /// What says the words of the menus' speech items; until it is set they are disabled.
     void setSpeaker(std::unique_ptr<lexidot::Speaker> speaker);
+    /// What the window tells about the words it shows; none for a language without notes.
+    void setWordNotes(std::unique_ptr<lexidot::WordNotes> notes);
 
     const QString VersionText;
     // The screen's logical dots per inch divided by 96; every list height is scaled by it.
@@ -105,5 +109,6 @@ private:
     lexidot::ScreenCentring* m_centring = nullptr;
     lexidot::Announcer* m_announcer = nullptr;
     lexidot::SpeechItems* m_speechItems = nullptr;
+    lexidot::RowNotes* m_rowNotes = nullptr;
     bool m_shownBefore = false;
 };

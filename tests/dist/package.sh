@@ -15,9 +15,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libaspell15 aspell-en; do
     grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, scowl, qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, qt6-speech-flite-plugin" ] \
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, scowl, wordnet-base, dict-gcide, festlex-cmu, qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, qt6-speech-flite-plugin" ] \
     || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
-[ "$(dpkg-deb -f "$deb" Suggests)" = "onboard-data, wordnet-base" ] || fail "Suggests: $(dpkg-deb -f "$deb" Suggests)"
+[ "$(dpkg-deb -f "$deb" Suggests)" = "onboard-data" ] || fail "Suggests: $(dpkg-deb -f "$deb" Suggests)"
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/lexidot ./usr/share/applications/io.github.lexidot.Lexidot.desktop \
     ./usr/share/metainfo/io.github.lexidot.Lexidot.metainfo.xml \
