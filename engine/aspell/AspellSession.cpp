@@ -14,6 +14,9 @@ namespace lexidot {
 
 namespace {
 
+// Aspell reads no personal word list when the one it is given is missing.
+constexpr const char* noPersonalWordList = "/nonexistent/lexidot.pws";
+
 EngineConnectError connectError(const QString& message)
 {
     const QString caption = QCoreApplication::translate("lexidot::AspellEngine", "Spelling Engine Error");
@@ -92,7 +95,7 @@ void AspellSession::Deleter::operator()(AspellDocumentChecker* checker) const
     delete_aspell_document_checker(checker);
 }
 
-AspellSession::AspellSession(const std::string& language, const std::string& homeDir)
+AspellSession::AspellSession(const std::string& language, const std::string& homeDir, PersonalWords personalWords)
     : m_language(language), m_config(new_aspell_config())
 {
     AspellConfig* config = m_config.get();
@@ -104,6 +107,8 @@ AspellSession::AspellSession(const std::string& language, const std::string& hom
               && aspell_config_replace(config, "encoding", "utf-8") && aspell_config_replace(config, "mode", "url");
     if (ok && !homeDir.empty())
         ok = aspell_config_replace(config, "home-dir", homeDir.c_str());
+    if (ok && personalWords == PersonalWords::LeftOut)
+        ok = aspell_config_replace(config, "personal", noPersonalWordList);
     if (!ok)
         throw noDictionaryError(language);
     // Aspell reads these files whole, on this thread, whatever they are.
@@ -122,7 +127,7 @@ void AspellSession::tryInChildProcess()
     // it anyway. A check and a search of a loaded dictionary take a
     // millisecond, so one that has not answered in seconds never will.
     const auto load = [this] {
-        aspell_config_replace(m_config.get(), "personal", "/nonexistent/lexidot-probe.pws");
+        aspell_config_replace(m_config.get(), "personal", noPersonalWordList);
         this->load();
     };
     const auto use = [this] {

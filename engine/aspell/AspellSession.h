@@ -26,10 +26,14 @@ class AspellSession
 public:
     static constexpr int suggestionsPerSpeller = 200;
 
+    enum class PersonalWords { Read, LeftOut };
+
     /// Loads the dictionary for @p language; an empty @p homeDir leaves
-    /// the personal word list where Aspell itself keeps it. Throws
-    /// EngineConnectError when the dictionary cannot be loaded.
-    AspellSession(const std::string& language, const std::string& homeDir);
+    /// the personal word list where Aspell itself keeps it, and LeftOut
+    /// loads the dictionary without it. Throws EngineConnectError when the
+    /// dictionary cannot be loaded.
+    AspellSession(const std::string& language, const std::string& homeDir,
+                  PersonalWords personalWords = PersonalWords::Read);
     ~AspellSession();
     AspellSession(const AspellSession&) = delete;
     AspellSession& operator=(const AspellSession&) = delete;
