@@ -10,6 +10,10 @@
 
 #include <aspell.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace lexidot {
 
 namespace {
@@ -47,6 +51,18 @@ EngineConnectError unusableFileError(const UnusableAspellFile& file)
                 .arg(file.maxBytes >> 20));
     return connectError(
         QCoreApplication::translate("lexidot::AspellEngine", "Cannot read %1: it is not a regular file").arg(path));
+}
+
+// glibc keeps freed memory for the process to allocate again, and gives
+// back only what lies at the top of its heaps. A speller is millions of small
+// blocks, allocated among those of the speller that replaces it, so after
+// each renewal tens of megabytes more stayed resident (170 MB grew to 410 MB
+// over six renewals with a million words) until the memory is trimmed.
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 bool isMissingDictionary(const AspellError* error)
@@ -174,6 +190,13 @@ void AspellSession::beforeSuggestionSearch()
         std::async(std::launch::async, [settings = std::move(settings)] { return new_aspell_speller(settings.get()); });
 }
 
+void AspellSession::finishRenewal()
+{
+    if (m_renewal.valid())
+        m_renewal.wait();
+    adoptRenewalWhenReady();
+}
+
 void AspellSession::adoptRenewalWhenReady()
 {
     using namespace std::chrono_literals;
@@ -196,15 +219,18 @@ void AspellSession::adoptRenewalWhenReady()
         return;
     }
     m_searches = 1;
+    ++m_renewals;
     // Freeing a speller with a large word list takes as long as its millions
-    // of entries: that too happens off this thread.
-    if (m_disposal.valid())
-        m_disposal.get();
-    m_disposal =
-        std::async(std::launch::async, [checker = std::move(oldChecker), speller = std::move(oldSpeller)]() mutable {
-            checker.reset();
-            speller.reset();
-        });
+    // of entries: that too happens off this thread, after the freeing before
+    // it, which this thread does not wait for.
+    m_disposal = std::async(std::launch::async, [previous = std::move(m_disposal), checker = std::move(oldChecker),
+                                                 speller = std::move(oldSpeller)]() mutable {
+        if (previous.valid())
+            previous.get();
+        checker.reset();
+        speller.reset();
+        returnFreedMemory();
+    });
 }
 
 } // namespace lexidot

@@ -45,6 +45,13 @@ public:
     /// To be called before each suggestion search: renews the speller when due.
     void beforeSuggestionSearch();
 
+    /// Waits for a renewal under way, if any, and puts the new speller in
+    /// place. The program never waits so, since the old speller answers
+    /// until the new one is ready; a test that follows a renewal does.
+    void finishRenewal();
+    /// How many times the speller has been replaced by a renewed one.
+    int renewals() const { return m_renewals; }
+
 private:
     struct Deleter
     {
@@ -67,6 +74,7 @@ private:
     std::unique_ptr<AspellSpeller, Deleter> m_speller;
     std::unique_ptr<AspellDocumentChecker, Deleter> m_checker;
     int m_searches = 0;
+    int m_renewals = 0;
     // A speller being loaded on another thread, or nothing.
     std::future<AspellCanHaveError*> m_renewal;
     // The speller that a renewal replaced, being freed on another thread.
