@@ -41,7 +41,9 @@ double residentMegabytes()
 }
 
 // Words no dictionary holds ("qxaaaaa", "qxaaaab", ...), so that every one
-// of them is new to the speller.
+// of them is new to the speller. They all sound alike at the start ("KS..."),
+// which makes Aspell's reading of them slow: it grows faster than the list,
+// and a million words of random letters load in a third of the time.
 std::string madeUpWord(int index)
 {
     std::string word = "qx";
