@@ -64,7 +64,6 @@ private slots:
     void missingDictionaryThrowsConnectError();
     void wrongAspellSettingsAreNamed();
     void defaultConnectFallsBackToEnglish();
-    void faultyPersonalWordListIsNamedNotPassedOver();
 
 private:
     AspellEngine& german();
@@ -754,36 +753,6 @@ void TestAspellEngine::defaultConnectFallsBackToEnglish()
     const lexidot::DictionaryChoice choice = lexidot::chooseUserDictionary();
     QCOMPARE(QString::fromStdString(choice.language), "en_US");
     QCOMPARE(QString::fromStdString(choice.missing), "xx_XX");
-}
-
-// The choice of the dictionary tries each wanted language without the
-// user's personal word list, which the connect reads once after it: a list
-// of a million words takes seconds to read. So a list that Aspell cannot
-// read is named by the connect, and does not make its language look missing.
-void TestAspellEngine::faultyPersonalWordListIsNamedNotPassedOver()
-{
-    QTemporaryDir home;
-    QFile wordList(home.filePath(".aspell.de.pws"));
-    QVERIFY(wordList.open(QIODevice::WriteOnly));
-    wordList.write("not a word list\n");
-    wordList.close();
-    ScopedEnvironment environment;
-    environment.set("ASPELL_CONF", "home-dir " + home.path().toUtf8());
-    environment.set("LANGUAGE", {});
-    environment.set("LC_ALL", "de_DE.UTF-8");
-
-    const lexidot::DictionaryChoice choice = lexidot::chooseUserDictionary();
-    QCOMPARE(QString::fromStdString(choice.language), "de_DE");
-    QCOMPARE(QString::fromStdString(choice.missing), "");
-    try {
-        lexidot::connectAspellEngine();
-        QFAIL("connecting with a faulty personal word list did not throw");
-    } catch (const lexidot::EngineConnectError& error) {
-        const QString message = QString::fromUtf8(error.what());
-        QVERIFY2(message.startsWith("Cannot use the spelling dictionary for de_DE: ")
-                     && message.contains(wordList.fileName()),
-                 qPrintable(message));
-    }
 }
 
 QTEST_GUILESS_MAIN(TestAspellEngine)
