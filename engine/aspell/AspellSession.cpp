@@ -56,8 +56,10 @@ EngineConnectError unusableFileError(const UnusableAspellFile& file)
 // glibc keeps freed memory for the process to allocate again, and gives
 // back only what lies at the top of its heaps. A speller is millions of small
 // blocks, allocated among those of the speller that replaces it, so after
-// each renewal tens of megabytes more stayed resident (170 MB grew to 410 MB
-// over six renewals with a million words) until the memory is trimmed.
+// each renewal tens of megabytes more stayed resident (150 MB grew to 430 MB
+// over five renewals with a million words) until the memory is trimmed. The
+// trim takes some 20 ms then, during which an allocation on another thread
+// may wait for it.
 void returnFreedMemory()
 {
 #ifdef __GLIBC__
