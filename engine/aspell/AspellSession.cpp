@@ -135,6 +135,10 @@ AspellSession::AspellSession(const std::string& language, const std::string& hom
         throw unusableFileError(*unusable);
     tryInChildProcess();
     load();
+    for (QThreadPool& loader : m_loaders) {
+        loader.setMaxThreadCount(1);
+        loader.setExpiryTimeout(-1);
+    }
 }
 
 void AspellSession::tryInChildProcess()
@@ -188,8 +192,17 @@ void AspellSession::beforeSuggestionSearch()
         return;
     // The speller copies its settings, so the thread has a copy of its own.
     std::unique_ptr<AspellConfig, Deleter> settings(aspell_config_clone(m_config.get()));
-    m_renewal =
-        std::async(std::launch::async, [settings = std::move(settings)] { return new_aspell_speller(settings.get()); });
+    auto renewal = std::make_shared<std::packaged_task<AspellCanHaveError*()>>(
+        [settings = std::move(settings)] { return new_aspell_speller(settings.get()); });
+    m_renewal = renewal->get_future();
+    // glibc gives each thread a heap (arena) of its own, and a new thread
+    // the heap of one that ended: a speller loaded on a new thread each time
+    // was made among the blocks of the speller it was to replace, and their
+    // holes stayed resident. Two threads kept for the session and taken in
+    // turn load each speller into the heap that the one before the last
+    // has left empty.
+    m_loaders[m_nextLoader].start([renewal] { (*renewal)(); });
+    m_nextLoader = 1 - m_nextLoader;
 }
 
 void AspellSession::finishRenewal()

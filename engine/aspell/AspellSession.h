@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QThreadPool>
+
+#include <array>
 #include <future>
 #include <memory>
 #include <string>
@@ -20,7 +23,8 @@ namespace lexidot {
 // settings and personal word list, after every suggestionsPerSpeller
 // searches. A load takes about 1.5 ms, but reads the personal word list
 // again, which for a million words takes seconds: it runs on a thread of its
-// own, and the old speller answers until the new one is ready.
+// own, and the old speller answers until the new one is ready. Its freed
+// memory goes back to the system.
 class AspellSession
 {
 public:
@@ -79,6 +83,9 @@ private:
     std::future<AspellCanHaveError*> m_renewal;
     // The speller that a renewal replaced, being freed on another thread.
     std::future<void> m_disposal;
+    // The threads that load the renewed spellers, in turn.
+    std::array<QThreadPool, 2> m_loaders;
+    int m_nextLoader = 0;
 };
 
 } // namespace lexidot
