@@ -22,9 +22,9 @@ namespace lexidot {
 // the speller goes. So the session loads the dictionary anew, from the same
 // settings and personal word list, after every suggestionsPerSpeller
 // searches. A load takes about 1.5 ms, but reads the personal word list
-// again, which for a million words takes seconds: it runs on a thread of its
-// own, and the old speller answers until the new one is ready. Its freed
-// memory goes back to the system.
+// again, which for a million words takes seconds: it runs on another thread,
+// and the old speller answers until the new one is ready. The old one is
+// freed on another thread too, and its memory given back to the system.
 class AspellSession
 {
 public:
