@@ -53,11 +53,13 @@ std::vector<RankedWord> replacedRows(const QString& text, qsizetype start, qsize
     return rows;
 }
 
-// Only the dictionary is loaded to tell: the ranking data is not needed.
+// Only the dictionary is loaded to tell: neither the ranking data nor the
+// user's personal word list, which the engine's own load reads anyway, and
+// which for a million words takes seconds.
 bool dictionaryLoads(const std::string& language)
 {
     try {
-        AspellSession session(language, {});
+        AspellSession session(language, {}, AspellSession::PersonalWords::LeftOut);
         return true;
     } catch (const EngineConnectError&) {
         return false;

@@ -10,9 +10,16 @@
 
 #include <aspell.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace lexidot {
 
 namespace {
+
+// Aspell reads no personal word list when the one it is given is missing.
+constexpr const char* noPersonalWordList = "/nonexistent/lexidot.pws";
 
 EngineConnectError connectError(const QString& message)
 {
@@ -44,6 +51,20 @@ EngineConnectError unusableFileError(const UnusableAspellFile& file)
                 .arg(file.maxBytes >> 20));
     return connectError(
         QCoreApplication::translate("lexidot::AspellEngine", "Cannot read %1: it is not a regular file").arg(path));
+}
+
+// glibc keeps freed memory for the process to allocate again, and gives
+// back only what lies at the top of its heaps. A speller is millions of small
+// blocks, allocated among those of the speller that replaces it, so after
+// each renewal tens of megabytes more stayed resident (150 MB grew to 430 MB
+// over five renewals with a million words) until the memory is trimmed. The
+// trim takes some 20 ms then, during which an allocation on another thread
+// may wait for it.
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 bool isMissingDictionary(const AspellError* error)
@@ -92,7 +113,7 @@ void AspellSession::Deleter::operator()(AspellDocumentChecker* checker) const
     delete_aspell_document_checker(checker);
 }
 
-AspellSession::AspellSession(const std::string& language, const std::string& homeDir)
+AspellSession::AspellSession(const std::string& language, const std::string& homeDir, PersonalWords personalWords)
     : m_language(language), m_config(new_aspell_config())
 {
     AspellConfig* config = m_config.get();
@@ -104,6 +125,8 @@ AspellSession::AspellSession(const std::string& language, const std::string& hom
               && aspell_config_replace(config, "encoding", "utf-8") && aspell_config_replace(config, "mode", "url");
     if (ok && !homeDir.empty())
         ok = aspell_config_replace(config, "home-dir", homeDir.c_str());
+    if (ok && personalWords == PersonalWords::LeftOut)
+        ok = aspell_config_replace(config, "personal", noPersonalWordList);
     if (!ok)
         throw noDictionaryError(language);
     // Aspell reads these files whole, on this thread, whatever they are.
@@ -112,6 +135,10 @@ AspellSession::AspellSession(const std::string& language, const std::string& hom
         throw unusableFileError(*unusable);
     tryInChildProcess();
     load();
+    for (QThreadPool& loader : m_loaders) {
+        loader.setMaxThreadCount(1);
+        loader.setExpiryTimeout(-1);
+    }
 }
 
 void AspellSession::tryInChildProcess()
@@ -122,7 +149,7 @@ void AspellSession::tryInChildProcess()
     // it anyway. A check and a search of a loaded dictionary take a
     // millisecond, so one that has not answered in seconds never will.
     const auto load = [this] {
-        aspell_config_replace(m_config.get(), "personal", "/nonexistent/lexidot-probe.pws");
+        aspell_config_replace(m_config.get(), "personal", noPersonalWordList);
         this->load();
     };
     const auto use = [this] {
@@ -165,8 +192,24 @@ void AspellSession::beforeSuggestionSearch()
         return;
     // The speller copies its settings, so the thread has a copy of its own.
     std::unique_ptr<AspellConfig, Deleter> settings(aspell_config_clone(m_config.get()));
-    m_renewal =
-        std::async(std::launch::async, [settings = std::move(settings)] { return new_aspell_speller(settings.get()); });
+    auto renewal = std::make_shared<std::packaged_task<AspellCanHaveError*()>>(
+        [settings = std::move(settings)] { return new_aspell_speller(settings.get()); });
+    m_renewal = renewal->get_future();
+    // glibc gives each thread a heap (arena) of its own, and a new thread
+    // the heap of one that ended: a speller loaded on a new thread each time
+    // was made among the blocks of the speller it was to replace, and their
+    // holes stayed resident. Two threads kept for the session and taken in
+    // turn load each speller into the heap that the one before the last
+    // has left empty.
+    m_loaders[m_nextLoader].start([renewal] { (*renewal)(); });
+    m_nextLoader = 1 - m_nextLoader;
+}
+
+void AspellSession::finishRenewal()
+{
+    if (m_renewal.valid())
+        m_renewal.wait();
+    adoptRenewalWhenReady();
 }
 
 void AspellSession::adoptRenewalWhenReady()
@@ -191,15 +234,18 @@ void AspellSession::adoptRenewalWhenReady()
         return;
     }
     m_searches = 1;
+    ++m_renewals;
     // Freeing a speller with a large word list takes as long as its millions
-    // of entries: that too happens off this thread.
-    if (m_disposal.valid())
-        m_disposal.get();
-    m_disposal =
-        std::async(std::launch::async, [checker = std::move(oldChecker), speller = std::move(oldSpeller)]() mutable {
-            checker.reset();
-            speller.reset();
-        });
+    // of entries: that too happens off this thread, after the freeing before
+    // it, which this thread does not wait for.
+    m_disposal = std::async(std::launch::async, [previous = std::move(m_disposal), checker = std::move(oldChecker),
+                                                 speller = std::move(oldSpeller)]() mutable {
+        if (previous.valid())
+            previous.get();
+        checker.reset();
+        speller.reset();
+        returnFreedMemory();
+    });
 }
 
 } // namespace lexidot

@@ -51,6 +51,7 @@ private slots:
     void germanLettersWrittenOutComeFirst_data();
     void germanLettersWrittenOutComeFirst();
     void personalWordListAndAnswersOutlastSpellerRenewal();
+    void renewedSpellerKeepsThePersonalWords();
 
     void intendedWordRanksHigh_data();
     void intendedWordRanksHigh();
@@ -679,6 +680,29 @@ void TestAspellEngine::personalWordListAndAnswersOutlastSpellerRenewal()
     QVERIFY(engine.isCorrect(u"Lexidotty"));
     QCOMPARE(toStringList(engine.suggestions(u"teh")), first);
     QVERIFY(!engine.isCorrect(u"teh"));
+}
+
+// The renewals followed one by one, as the engine above does not: its
+// searches go on with the old speller while the new one loads.
+void TestAspellEngine::renewedSpellerKeepsThePersonalWords()
+{
+    QTemporaryDir home;
+    QFile wordList(home.filePath(".aspell.en.pws"));
+    QVERIFY(wordList.open(QIODevice::WriteOnly));
+    wordList.write("personal_ws-1.1 en 2\nLexidotty\nQxzzyword\n");
+    wordList.close();
+    lexidot::AspellSession session("en_US", home.path().toStdString());
+    const auto knows = [&session](const char* word) { return aspell_speller_check(session.speller(), word, -1) == 1; };
+
+    for (int renewal = 1; renewal <= 2; ++renewal) {
+        for (int search = 0; search <= lexidot::AspellSession::suggestionsPerSpeller; ++search)
+            session.beforeSuggestionSearch();
+        session.finishRenewal();
+        QCOMPARE(session.renewals(), renewal);
+        QVERIFY(knows("Lexidotty"));
+        QVERIFY(knows("Qxzzyword"));
+        QVERIFY(!knows("Lexidottz"));
+    }
 }
 
 void TestAspellEngine::missingDictionaryThrowsConnectError()

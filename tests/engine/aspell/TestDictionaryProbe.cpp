@@ -27,6 +27,7 @@ private slots:
     void damagedDictionaryGivesTheConnectFailure();
     void personalWordListFaultNamesTheFile_data();
     void personalWordListFaultNamesTheFile();
+    void faultyPersonalWordListIsNamedNotPassedOver();
 };
 
 namespace {
@@ -132,6 +133,36 @@ void TestDictionaryProbe::personalWordListFaultNamesTheFile()
     QVERIFY2(failure.contains(fault), qPrintable(failure));
     if (!fault.startsWith(u"Expected"))
         QVERIFY2(failure.contains(list.fileName()), qPrintable(failure));
+}
+
+// The choice of the dictionary tries each wanted language without the
+// user's personal word list, which the connect reads once after it: a list
+// of a million words takes seconds to read. So a list that Aspell cannot
+// read is named by the connect, and does not make its language look missing.
+void TestDictionaryProbe::faultyPersonalWordListIsNamedNotPassedOver()
+{
+    QTemporaryDir home;
+    QFile wordList(home.filePath(QStringLiteral(".aspell.de.pws")));
+    QVERIFY(wordList.open(QIODevice::WriteOnly));
+    wordList.write("not a word list\n");
+    wordList.close();
+    ScopedEnvironment environment;
+    environment.set("ASPELL_CONF", "home-dir " + QFile::encodeName(home.path()));
+    environment.set("LANGUAGE", {});
+    environment.set("LC_ALL", "de_DE.UTF-8");
+
+    const lexidot::DictionaryChoice choice = lexidot::chooseUserDictionary();
+    QCOMPARE(QString::fromStdString(choice.language), QStringLiteral("de_DE"));
+    QVERIFY(choice.missing.empty());
+    try {
+        lexidot::connectAspellEngine();
+        QFAIL("connecting with a faulty personal word list did not throw");
+    } catch (const lexidot::EngineConnectError& error) {
+        const QString message = QString::fromUtf8(error.what());
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot use the spelling dictionary for de_DE: "))
+                     && message.contains(wordList.fileName()),
+                 qPrintable(message));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDictionaryProbe)
