@@ -2,9 +2,9 @@
 // construction to the ready status, a check through the window (Enter to the
 // result list filled) for a correct word and for misspellings, and Paste+Check
 // (Ctrl+V to the result list filled) of huge clipboard texts.
+#include "bench/PrintedBoxes.h"
 #include "engine/aspell/AspellEngine.h"
 #include "ui/clipboard/Clipboard.h"
-#include "ui/MessageBoxes.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -20,19 +20,6 @@
 #include <vector>
 
 namespace {
-
-class PrintedBoxes : public lexidot::MessageBoxes
-{
-public:
-    void warning(const QString& caption, const QString& text) override { print(caption, text); }
-    void error(const QString& caption, const QString& text) override { print(caption, text); }
-
-private:
-    static void print(const QString& caption, const QString& text)
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
-    }
-};
 
 double medianMs(std::vector<double> values)
 {
@@ -83,7 +70,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The offscreen platform warns at every resize; the figures are what matters here.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    PrintedBoxes boxes;
+    lexidot::bench::PrintedBoxes boxes;
 
     double connectMs = 0;
     auto factory = [&connectMs] {

@@ -10,6 +10,7 @@
 //
 // Usage: bench_personal_word_list [--words N] [--searches N]
 // (defaults: 1,000,000 words, 1,000 searches, a renewal due every 200).
+#include "bench/ProcessMemory.h"
 #include "engine/aspell/AspellEngine.h"
 #include "engine/aspell/AspellSession.h"
 #include "engine/SpellEngine.h"
@@ -29,16 +30,7 @@
 
 namespace {
 
-double residentMegabytes()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
+using lexidot::bench::residentMegabytes;
 
 // Words no dictionary holds ("qxaaaaa", "qxaaaab", ...), so that every one
 // of them is new to the speller. They all sound alike at the start ("KS..."),

@@ -8,10 +8,11 @@
 // Usage: bench_word_notes [--every N] [--sample N] [--sets]
 // (defaults: every 29th word of scowl's english-words up to level 50, a
 // sample of 24 sets; --sets prints them all).
+#include "bench/ProcessMemory.h"
+#include "bench/PrintedBoxes.h"
 #include "engine/aspell/AspellEngine.h"
 #include "engine/notes/PackagedNotes.h"
 #include "ui/clipboard/Clipboard.h"
-#include "ui/MessageBoxes.h"
 #include "ui/NoteText.h"
 #include "ui/Unit1.h"
 
@@ -30,30 +31,7 @@
 
 namespace {
 
-class SilentBoxes : public lexidot::MessageBoxes
-{
-public:
-    void warning(const QString& caption, const QString& text) override { print(caption, text); }
-    void error(const QString& caption, const QString& text) override { print(caption, text); }
-
-private:
-    static void print(const QString& caption, const QString& text)
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
-    }
-};
-
-// The process's resident megabytes of one kind: "VmRSS", "RssAnon" (the heap), "VmHWM" (the most VmRSS was).
-double residentMegabytes(const char* kind)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(QByteArray(kind) + ':'))
-            return line.mid(int(qstrlen(kind)) + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
+using lexidot::bench::residentMegabytes;
 
 double threadCpuMs()
 {
@@ -126,7 +104,7 @@ int main(int argc, char* argv[])
     const int every = std::max(1, option("--every", 29));
     const int sample = arguments.contains(QStringLiteral("--sets")) ? 1 << 30 : option("--sample", 24);
 
-    SilentBoxes boxes;
+    lexidot::bench::PrintedBoxes boxes;
     TForm1 form([] { return lexidot::connectAspellEngine(); }, boxes, lexidot::Clipboard::forPlatform());
     form.show();
     auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));

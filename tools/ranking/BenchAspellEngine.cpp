@@ -6,6 +6,7 @@
 //   A list has lines "misspelling TAB correct word", or codespell's
 //   "misspelling->correction" and "misspelling->one, other,".
 
+#include "bench/ProcessMemory.h"
 #include "MisspellingList.h"
 #include "PlainAspell.h"
 
@@ -30,6 +31,8 @@
 using lexidot::AspellEngine;
 
 namespace {
+
+using lexidot::bench::residentMegabytes;
 
 struct Timings
 {
@@ -203,18 +206,6 @@ void benchMemory(const std::string& homeDir)
     std::printf("Memory over %d suggestion searches\n", searches);
     std::printf("  resident before %8ld KiB, after %8ld KiB; %.3f ms a search\n", before, residentKiB(),
                 milliseconds / searches);
-}
-
-// Resident memory of this process, from the kernel's own count.
-double residentMegabytes()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
 }
 
 // The suggestions a check shows for @p word, or nothing when the word is correct.

@@ -11,20 +11,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def find_application(name):
-    # The program registers itself once the accessibility bus has come up.
-    for _ in range(50):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.1)
-    fail("no application %r on the accessibility bus" % name)
+from atspi_session import fail, find_application
 
 
 def control(app, role, name):

@@ -9,19 +9,7 @@ import time
 
 import pyatspi
 
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def find_application(name):
-    for _ in range(50):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.1)
-    fail("no application %r on the accessibility bus" % name)
+from atspi_session import fail, find_application
 
 
 def rows(app):

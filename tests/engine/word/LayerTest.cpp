@@ -6,10 +6,10 @@
 // server's: dual dispatch interfaces, a class as Documents.Add's result and an
 // alias of an enumeration as WindowState's parameter. Exit code 0 when all pass.
 
+#include "fakes/FakeAutomationQuestion.h"
 #include "fakes/FakeWordServer.h"
 
 #include "engine/SpellEngine.h"
-#include "engine/word/Question.h"
 #include "engine/word/WordEngine.h"
 #include "engine/word/win/ComAutomation.h"
 #include "engine/word/win/ComRef.h"
@@ -25,18 +25,6 @@
 using namespace lexidot::word;
 
 namespace {
-
-class RecordingQuestion : public Question
-{
-public:
-    std::vector<std::pair<std::string, std::string>> asked;
-    Answer ask(const std::string& caption, const std::string& text) override
-    {
-        asked.emplace_back(caption, text);
-        std::printf("  [%s] %s\n", caption.c_str(), text.c_str());
-        return Answer::No;
-    }
-};
 
 bool callsAre(const std::vector<std::wstring>& expected)
 {
@@ -71,7 +59,7 @@ void checkEngine(const std::shared_ptr<win::ComAutomation>& automation)
 {
     auto& record = fakeserver::record();
     record = {};
-    auto question = std::make_shared<RecordingQuestion>();
+    auto question = std::make_shared<FakeAutomationQuestion>();
     std::unique_ptr<lexidot::SpellEngine> engine;
     try {
         engine = connectWordEngine(automation, question);
@@ -103,8 +91,8 @@ void checkEngine(const std::shared_ptr<win::ComAutomation>& automation)
            "each suggestion released after its name, the list at the end");
 
     expect(!engine->isCorrect(u"fail") && question->asked.size() == 1, "a failed check is reported and not correct");
-    const std::string report = question->asked.empty() ? "" : question->asked[0].second;
-    expect(!question->asked.empty() && question->asked[0].first == "HRCHECK: "
+    const std::string report = question->asked.empty() ? "" : question->asked[0].text;
+    expect(!question->asked.empty() && question->asked[0].caption == "HRCHECK: "
                && report.find("(m_application->checkSpelling(word, values, answer)) Error: 800A1066 (-2146824090) @ ")
                       == 0,
            "the report names the call and the code");
@@ -157,7 +145,7 @@ void checkMismatchedTable(const std::shared_ptr<win::ComAutomation>& automation)
 {
     auto& record = fakeserver::record();
     record = {};
-    auto question = std::make_shared<RecordingQuestion>();
+    auto question = std::make_shared<FakeAutomationQuestion>();
     bool connectFailed = false;
     try {
         connectWordEngine(automation, question);
@@ -165,8 +153,8 @@ void checkMismatchedTable(const std::shared_ptr<win::ComAutomation>& automation)
         connectFailed = error.caption() == "Word Server Error" && std::string(error.what()) == "Cannot locate MS Word";
     }
     expect(connectFailed, "a CheckSpelling with other parameters fails the connect");
-    expect(!question->asked.empty() && question->asked[0].first == "HRCHECK: "
-               && question->asked[0].second.find("queryApplication") != std::string::npos,
+    expect(!question->asked.empty() && question->asked[0].caption == "HRCHECK: "
+               && question->asked[0].text.find("queryApplication") != std::string::npos,
            "the mismatch is reported as a failed query");
     expect(callsAre({L"create Application object", L"query _Application", L"release Application"}),
            "nothing is called through the table");

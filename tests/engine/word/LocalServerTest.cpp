@@ -8,13 +8,13 @@
 // Usage: lexidot-word-local-server-test.exe path\to\fake-word-server.exe
 
 #include "engine/SpellEngine.h"
-#include "engine/word/Question.h"
 #include "engine/word/WordEngine.h"
 #include "engine/word/win/ComAutomation.h"
 
 #include <windows.h>
 
 #include "Expect.h"
+#include "fakes/FakeAutomationQuestion.h"
 
 #include <filesystem>
 #include <fstream>
@@ -26,18 +26,6 @@
 using namespace lexidot::word;
 
 namespace {
-
-class RecordingQuestion : public Question
-{
-public:
-    std::vector<std::pair<std::string, std::string>> asked;
-    Answer ask(const std::string& caption, const std::string& text) override
-    {
-        asked.emplace_back(caption, text);
-        std::printf("  [%s] %s\n", caption.c_str(), text.c_str());
-        return Answer::No;
-    }
-};
 
 std::wstring g_server;
 std::wstring g_log;
@@ -95,7 +83,7 @@ std::string suggestLine(const std::string& word)
 void checkSession()
 {
     expect(runServer(L"/RegServer") == 0, "the server registers");
-    auto question = std::make_shared<RecordingQuestion>();
+    auto question = std::make_shared<FakeAutomationQuestion>();
     std::unique_ptr<lexidot::SpellEngine> engine;
     try {
         engine = connectWordEngine(std::make_shared<win::ComAutomation>(), question);
@@ -133,7 +121,7 @@ void checkSession()
 void checkFailingCall()
 {
     expect(runServer(L"/RegServer /Fail:CheckSpelling") == 0, "the server registers with a failing call");
-    auto question = std::make_shared<RecordingQuestion>();
+    auto question = std::make_shared<FakeAutomationQuestion>();
     try {
         auto engine = connectWordEngine(std::make_shared<win::ComAutomation>(), question);
         takeLog();
@@ -142,8 +130,8 @@ void checkFailingCall()
         expect(false, "the engine connects to the local server");
         return;
     }
-    const std::string report = question->asked.empty() ? "" : question->asked[0].second;
-    expect(question->asked.size() == 1 && question->asked[0].first == "HRCHECK: "
+    const std::string report = question->asked.empty() ? "" : question->asked[0].text;
+    expect(question->asked.size() == 1 && question->asked[0].caption == "HRCHECK: "
                && report.find(") Error: 800A1066 (-2146824090) @ ") != std::string::npos,
            "the failure is reported with the server's status");
     takeLog();
@@ -155,7 +143,7 @@ void checkUnregistered()
     expect(runServer(L"/UnregServer") == 0, "unregistering twice is no error");
     bool failed = false;
     try {
-        connectWordEngine(std::make_shared<win::ComAutomation>(), std::make_shared<RecordingQuestion>());
+        connectWordEngine(std::make_shared<win::ComAutomation>(), std::make_shared<FakeAutomationQuestion>());
     } catch (const lexidot::EngineConnectError& error) {
         failed = std::string(error.what()) == "Cannot locate MS Word";
     }
