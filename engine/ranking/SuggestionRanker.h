@@ -2,12 +2,14 @@
 
 #include "engine/ranking/IrregularVerbs.h"
 #include "engine/ranking/NearWordIndex.h"
+#include "engine/ranking/SoundKeyIndex.h"
 #include "engine/ranking/WordFrequency.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -96,8 +98,13 @@ private:
     // The tuning program weighs the candidates itself, many times over.
     friend class RankingTuning;
 
+    class CandidateList;
     std::vector<Candidate> candidates(const QString& typed, const std::vector<QString>& dictionaryOrder,
                                       const Acceptor& accepts) const;
+    // The dictionary rows and the words the ranking always adds.
+    void addUsualCandidates(CandidateList& list, const std::vector<QString>& dictionaryOrder) const;
+    // The words of the wider search, for when the usual ones are weak (RankingTuning::isWeak).
+    void addWiderCandidates(CandidateList& list) const;
     Candidate describe(const QString& typedLowered, const QString& typedKey, const QString& word,
                        int dictionaryRank) const;
     int rarityOf(const QString& lowered) const;
@@ -108,6 +115,7 @@ private:
     IrregularVerbs m_verbs;
     NearWordIndex m_nearWords;
     const RankingWeights* m_weights; // the tuned ones, which outlive every ranker
+    std::shared_future<SoundKeyIndex> m_soundKeys;
 };
 
 } // namespace lexidot

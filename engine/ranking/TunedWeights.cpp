@@ -18,7 +18,11 @@ namespace lexidot {
 // These came from coordinate descent (steps 0.2, 0.1, 0.05, a quarter of
 // those for the count rarity) for the most right words first and in the top
 // 4 on both lists, lowered, with the substitution cost fixed at 1. Each
-// round started from the last.
+// round started from the last. The last three were set by trying values on
+// the tuner's lines, hard ones weighed as much as all: any missed space
+// cheaper than a space and a candidate of several words put split words
+// before the word meant on more one-word lines than it mended two-word
+// ones, and the wider search's words only help when they cost nothing more.
 RankingWeights tunedWeights()
 {
     RankingWeights weights;
@@ -47,6 +51,9 @@ RankingWeights tunedWeights()
     weights.multiWord = 1.500;
     weights.capitalised = 0.250;
     weights.firstLetter = 0.175;
+    weights.missedSpace = 2.750;
+    weights.weakBest = 1.600;
+    weights.widerSearch = 0.000;
     return weights;
 }
 

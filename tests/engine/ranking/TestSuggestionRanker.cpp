@@ -6,6 +6,7 @@
 #include "engine/text/LookAlikeLetters.h"
 #include "engine/ranking/NearWordIndex.h"
 #include "engine/ranking/RankingTuning.h"
+#include "engine/ranking/SoundKeyIndex.h"
 #include "engine/ranking/SoundsLike.h"
 #include "engine/ranking/SuggestionRanker.h"
 #include "engine/ranking/WordFrequency.h"
@@ -54,6 +55,14 @@ private slots:
     void searchSkipsLongTextAndEmptyTable();
     void nearWordsAreWithinSlipsAndStartAlike_data();
     void nearWordsAreWithinSlipsAndStartAlike();
+    void splitsAreIntoTwoCommonWords_data();
+    void splitsAreIntoTwoCommonWords();
+    void wordsWithLettersLeftOut_data();
+    void wordsWithLettersLeftOut();
+    void soundKeyIndexFindsWordsThatSoundAlike_data();
+    void soundKeyIndexFindsWordsThatSoundAlike();
+    void widerSearchOnlyForWeakCandidates();
+    void missedSpaceIsOneSlip();
 
     void commonWordBeatsRareOneAtSameDistance();
     void countsTellEverydayWordsApart();
@@ -526,6 +535,102 @@ void TestSuggestionRanker::nearWordsAreWithinSlipsAndStartAlike()
     const NearWordIndex index(table, 50);
     QCOMPARE(sorted(index.wordsNear(typed.toStdString())), found);
     QVERIFY(NearWordIndex().wordsNear(typed.toStdString()).empty());
+}
+
+void TestSuggestionRanker::splitsAreIntoTwoCommonWords_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("splits");
+    QTest::newRow("two words") << "infact" << QStringList{"in fact"};
+    QTest::newRow("one letter first") << "alot" << QStringList{"a lot"};
+    QTest::newRow("two ways") << "notable" << QStringList{"no table", "not able"};
+    QTest::newRow("a rare part") << "inzebra" << QStringList{};
+    QTest::newRow("a part no word") << "infactx" << QStringList{};
+    QTest::newRow("one letter") << "a" << QStringList{};
+    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("inside a letter of two bytes") << u"inét"_s << QStringList{};
+}
+
+void TestSuggestionRanker::splitsAreIntoTwoCommonWords()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, splits);
+    const WordFrequency table = tableOf({{"in", 10},
+                                         {"fact", 10},
+                                         {"a", 10},
+                                         {"lot", 10},
+                                         {"no", 10},
+                                         {"not", 10},
+                                         {"table", 10},
+                                         {"able", 20},
+                                         {"zebra", 80},
+                                         {"\xc3", 10},
+                                         {"\xa9t", 10}});
+    QCOMPARE(sorted(wordsSplitInTwo(typed.toStdString(), table, 35)), splits);
+}
+
+void TestSuggestionRanker::wordsWithLettersLeftOut_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("syllable left out") << "beging" << QStringList{"beginning"};
+    QTest::newRow("letters left out apart") << "extions" << QStringList{"extensions"};
+    QTest::newRow("five letters left out") << "comucion" << QStringList{"communication"};
+    QTest::newRow("one letter left out is the usual search's") << "tabe" << QStringList{};
+    QTest::newRow("first letter left out") << "eginning" << QStringList{};
+    QTest::newRow("last letter left out") << "beginnin" << QStringList{};
+    QTest::newRow("letters out of order") << "bgeing" << QStringList{};
+    QTest::newRow("too short") << "b" << QStringList{};
+}
+
+void TestSuggestionRanker::wordsWithLettersLeftOut()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, found);
+    const WordFrequency table =
+        tableOf({{"beginning", 10}, {"extensions", 20}, {"communication", 20}, {"table", 10}, {"begging", 80}});
+    const NearWordIndex index(table, 50);
+    QCOMPARE(sorted(index.wordsWithLettersLeftOut(typed.toStdString(), 5)), found);
+}
+
+void TestSuggestionRanker::soundKeyIndexFindsWordsThatSoundAlike_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("ph for f") << "fone" << QStringList{"phone"};
+    QTest::newRow("vowels") << "restrant" << QStringList{"restaurant"};
+    QTest::newRow("nothing alike") << "zzz" << QStringList{};
+    QTest::newRow("rarer than asked") << "zeebra" << QStringList{};
+}
+
+void TestSuggestionRanker::soundKeyIndexFindsWordsThatSoundAlike()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, found);
+    const SoundKeyIndex index(tableOf({{"phone", 10}, {"restaurant", 20}, {"table", 10}, {"zebra", 80}}), 50);
+    QCOMPARE(sorted(index.wordsWithKey(soundsLikeKey(typed), 10)), found);
+}
+
+void TestSuggestionRanker::widerSearchOnlyForWeakCandidates()
+{
+    // "beginning" is only the wider search's: with a close candidate
+    // ("begging", one letter left out) it is not asked; without one it is.
+    const SuggestionRanker ranker(tableOf({{"beginning", 10}, {"begging", 20}}));
+    QVERIFY(!toStringList(ranker.rank(u"beging", {}, acceptsAll)).contains("beginning"));
+    const auto rejectsBegging = [](const QString& word) { return word.toLower() != "begging"; };
+    QCOMPARE(toStringList(ranker.rank(u"beging", {}, rejectsBegging)), QStringList{"beginning"});
+}
+
+void TestSuggestionRanker::missedSpaceIsOneSlip()
+{
+    // Weighed as one slip, the two words of a missed space come before a
+    // word several slips away that the dictionary offered first; each part
+    // must be accepted.
+    const SuggestionRanker ranker(tableOf({{"in", 10}, {"fact", 10}, {"informant", 35}}));
+    const auto offered = u16List({"informant"});
+    QCOMPARE(toStringList(ranker.rank(u"infact", offered, acceptsAll)).value(0), "in fact");
+    const auto rejectsFact = [](const QString& word) { return word != "fact"; };
+    QVERIFY(!toStringList(ranker.rank(u"infact", offered, rejectsFact)).contains("in fact"));
 }
 
 void TestSuggestionRanker::commonWordBeatsRareOneAtSameDistance()
