@@ -153,16 +153,18 @@ std::vector<std::string> NearWordIndex::wordsNear(std::string_view typed) const
     return found;
 }
 
-std::vector<std::string> NearWordIndex::wordsWithLettersLeftOut(std::string_view typed, std::size_t maxLeftOut) const
+std::vector<std::string> NearWordIndex::wordsWithLettersLeftOut(std::string_view typed, std::size_t maxLeftOut,
+                                                                std::size_t limit) const
 {
     std::vector<std::string> found;
     if (empty() || typed.size() < 2 || typed.size() >= maxWordSize)
         return found;
     const std::uint32_t typedLetters = lettersOf(typed);
     const std::size_t longest = std::min(maxWordSize, typed.size() + maxLeftOut);
-    for (std::size_t size = typed.size() + 2; size <= longest; ++size) {
+    for (std::size_t size = typed.size() + 2; size <= longest && found.size() < limit; ++size) {
         forEachInBucket(std::uint8_t(typed[0]), size, [&](std::string_view word, std::uint32_t letters) {
-            if ((typedLetters & ~letters) == 0 && word.back() == typed.back() && isSubsequence(typed, word))
+            if (found.size() < limit && (typedLetters & ~letters) == 0 && word.back() == typed.back()
+                && isSubsequence(typed, word))
                 found.emplace_back(word);
         });
     }

@@ -32,8 +32,10 @@ public:
     /// The words that are @p typed with two to @p maxLeftOut letters put in
     /// anywhere but before its first letter or after its last: what a writer
     /// who left out a syllable or a group of letters typed ("beging" for
-    /// "beginning", "extions" for "extensions"). In no particular order.
-    std::vector<std::string> wordsWithLettersLeftOut(std::string_view typed, std::size_t maxLeftOut) const;
+    /// "beginning", "extions" for "extensions"). The words with fewer letters
+    /// left out come first, and at most @p limit are found.
+    std::vector<std::string> wordsWithLettersLeftOut(std::string_view typed, std::size_t maxLeftOut,
+                                                     std::size_t limit) const;
 
     bool empty() const { return m_text.empty(); }
 

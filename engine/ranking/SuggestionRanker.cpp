@@ -37,8 +37,12 @@ constexpr std::size_t widerSearchMinSize = 4;
 // The commonest words of a sounds-like key that are weighed; a short key can
 // have hundreds.
 constexpr std::size_t soundKeyWordsLimit = 24;
-// The most letters a writer leaves out of one word, in a syllable or two.
+// The most letters a writer leaves out of one word, in a syllable or two,
+// and never more than half as many as were typed: a short word is part of
+// hundreds of longer ones ("sing" of every "s…ing"), of which the words
+// with the fewest letters left out are kept.
 constexpr std::size_t lettersLeftOutMax = 5;
+constexpr std::size_t lettersLeftOutWordsLimit = 32;
 
 int rarityStep(int level)
 {
@@ -233,7 +237,8 @@ void SuggestionRanker::addWiderCandidates(CandidateList& list) const
         return;
     for (const std::string& key : m_soundKeys.get().wordsWithKey(list.typedKey(), soundKeyWordsLimit))
         list.add(key, CandidateSource::SoundKey);
-    for (const std::string& key : m_nearWords.wordsWithLettersLeftOut(typedUtf8, lettersLeftOutMax))
+    const std::size_t leftOut = std::min(lettersLeftOutMax, typedUtf8.size() / 2);
+    for (const std::string& key : m_nearWords.wordsWithLettersLeftOut(typedUtf8, leftOut, lettersLeftOutWordsLimit))
         list.add(key, CandidateSource::LettersLeftOut);
 }
 

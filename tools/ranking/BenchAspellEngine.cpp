@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -89,15 +90,18 @@ void printTimings(const char* what, const Timings& timings)
                 timings.median, timings.p95, timings.p99, timings.max);
 }
 
+// No candidate of the usual search is near it, so it asks the wider search as well.
+const std::u16string weakWord = u"qwrtpsdfgk";
+
 // Only the constructor is timed: an engine's destructor waits for what its
 // ranking still builds off the main thread (SuggestionRanker), which the
 // window meets once, on quitting.
-Timings timeLoads(int runs, const std::string& homeDir)
+Timings timeLoads(int runs, const std::function<std::unique_ptr<lexidot::SpellEngine>()>& load)
 {
     std::vector<double> milliseconds;
     for (int i = 0; i < runs; ++i) {
-        std::optional<AspellEngine> engine;
-        milliseconds.push_back(timeMs([&] { engine.emplace("en_US", homeDir); }));
+        std::unique_ptr<lexidot::SpellEngine> engine;
+        milliseconds.push_back(timeMs([&] { engine = load(); }));
     }
     return summarise(std::move(milliseconds));
 }
@@ -109,9 +113,14 @@ void benchLoad(const std::string& homeDir)
     std::optional<AspellEngine> first;
     std::printf("  first AspellEngine(\"en_US\")             %8.3f ms\n",
                 timeMs([&] { first.emplace("en_US", homeDir); }));
+    // Asked at once, a word waits for the ranking data, and a weak one for the sound-key index too.
+    std::printf("  its first suggestions, asked at once      %8.3f ms\n",
+                timeMs([&] { first->suggestions(weakWord); }));
     first.reset();
-    printTimings("  connectAspellEngine() (locale choice)", timeRepeatedly(20, [] { lexidot::connectAspellEngine(); }));
-    printTimings("  AspellEngine(\"en_US\")", timeLoads(20, homeDir));
+    printTimings("  connectAspellEngine() (locale choice)",
+                 timeLoads(20, [] { return lexidot::connectAspellEngine(); }));
+    printTimings("  AspellEngine(\"en_US\")",
+                 timeLoads(20, [&] { return std::make_unique<AspellEngine>("en_US", homeDir); }));
 }
 
 void benchCheck(AspellEngine& engine)
@@ -213,6 +222,7 @@ void benchMemory(const std::string& homeDir)
     const QStringList misspellings{"teh",        "recieve", "accomodation", "wierd",
                                    "definately", "occured", "seperate",     "untill"};
     AspellEngine engine("en_US", homeDir);
+    engine.suggestions(weakWord);
     const long before = residentKiB();
     QElapsedTimer timer;
     timer.start();
@@ -501,6 +511,8 @@ int main(int argc, char** argv)
         const PlainAspell plain("en_US", home.path().toStdString());
         const double withPlain = residentMegabytes();
         AspellEngine engine("en_US", home.path().toStdString());
+        // What the engine loads and builds off the main thread is all there once a weak word is answered.
+        engine.suggestions(weakWord);
         std::printf("Resident memory\n  plain Aspell                             %6.1f MB\n"
                     "  AspellEngine(\"en_US\") added to it       %6.1f MB\n",
                     withPlain - atStart, residentMegabytes() - withPlain);

@@ -59,6 +59,7 @@ private slots:
     void splitsAreIntoTwoCommonWords();
     void wordsWithLettersLeftOut_data();
     void wordsWithLettersLeftOut();
+    void wordsWithFewestLettersLeftOutComeFirst();
     void soundKeyIndexFindsWordsThatSoundAlike_data();
     void soundKeyIndexFindsWordsThatSoundAlike();
     void widerSearchOnlyForWeakCandidates();
@@ -590,7 +591,16 @@ void TestSuggestionRanker::wordsWithLettersLeftOut()
     const WordFrequency table =
         tableOf({{"beginning", 10}, {"extensions", 20}, {"communication", 20}, {"table", 10}, {"begging", 80}});
     const NearWordIndex index(table, 50);
-    QCOMPARE(sorted(index.wordsWithLettersLeftOut(typed.toStdString(), 5)), found);
+    QCOMPARE(sorted(index.wordsWithLettersLeftOut(typed.toStdString(), 5, 10)), found);
+}
+
+void TestSuggestionRanker::wordsWithFewestLettersLeftOutComeFirst()
+{
+    const NearWordIndex index(tableOf({{"beginning", 10}, {"begrudging", 20}, {"bedding", 10}}), 50);
+    QCOMPARE(sorted(index.wordsWithLettersLeftOut("beging", 4, 10)), (QStringList{"beginning", "begrudging"}));
+    QCOMPARE(sorted(index.wordsWithLettersLeftOut("beging", 3, 10)), QStringList{"beginning"});
+    // Past the limit, the longer words are left out.
+    QCOMPARE(sorted(index.wordsWithLettersLeftOut("bg", 8, 2)), (QStringList{"bedding", "beginning"}));
 }
 
 void TestSuggestionRanker::soundKeyIndexFindsWordsThatSoundAlike_data()
