@@ -58,8 +58,10 @@ void sortRanked(std::vector<RankedWord>& words);
 // comes first more often: how far the typed word is from each candidate, how
 // common the candidate is, how alike they sound, and the dictionary's own
 // order. It adds common words one slip away that the dictionary left out,
-// the typed word with German letters for their written-out forms, and the
-// irregular past of a verb typed with a regular ending.
+// the typed word with German letters for their written-out forms, the
+// irregular past of a verb typed with a regular ending, and the two words a
+// missed space joined; for a word whose candidates are all weak, it also
+// looks wider: words that sound alike, and words with letters left out.
 // The size levels tell everyday words from rare ones; the word counts,
 // finer, tell which of two everyday words is the likelier. Both are
 // optional; without them the other signs still rank. What the ranking
