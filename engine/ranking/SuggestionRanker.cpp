@@ -44,6 +44,11 @@ constexpr std::size_t soundKeyWordsLimit = 24;
 constexpr std::size_t lettersLeftOutMax = 5;
 constexpr std::size_t lettersLeftOutWordsLimit = 32;
 
+bool hasWiderSearch(const QString& typedLowered)
+{
+    return std::size_t(typedLowered.toUtf8().size()) >= widerSearchMinSize;
+}
+
 int rarityStep(int level)
 {
     const auto& levels = WordFrequency::sizeLevels;
@@ -171,6 +176,15 @@ public:
         m_found.push_back(m_ranker.describe(m_typedLowered, m_typedKey, word, int(m_found.size())));
     }
 
+    /// Adds a row of the dictionary's wider search, at @p rank among its rows, unless another source offered it.
+    void addWiderDictionaryRow(const QString& word, int rank)
+    {
+        if (isOffered(word))
+            return;
+        m_found.push_back(m_ranker.describe(m_typedLowered, m_typedKey, word, rank));
+        m_found.back().source = CandidateSource::WiderDictionary;
+    }
+
     /// Adds @p key, lowered, as the dictionary accepts it: as it is or with a capital first letter.
     void add(const std::string& key, CandidateSource source)
     {
@@ -184,9 +198,7 @@ public:
             if (!m_accepts(word))
                 return;
         }
-        const bool offered =
-            std::any_of(m_found.begin(), m_found.end(), [&](const Candidate& c) { return c.word == word; });
-        if (offered)
+        if (isOffered(word))
             return;
         m_found.push_back(m_ranker.describe(m_typedLowered, m_typedKey, word, -1));
         m_found.back().source = source;
@@ -197,6 +209,11 @@ public:
     std::vector<Candidate>& found() { return m_found; }
 
 private:
+    bool isOffered(const QString& word) const
+    {
+        return std::any_of(m_found.begin(), m_found.end(), [&](const Candidate& c) { return c.word == word; });
+    }
+
     const SuggestionRanker& m_ranker;
     const Acceptor& m_accepts;
     const QString m_typedLowered;
@@ -230,11 +247,13 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
     }
 }
 
-void SuggestionRanker::addWiderCandidates(CandidateList& list) const
+void SuggestionRanker::addWiderCandidates(CandidateList& list, const std::vector<QString>& widerDictionaryOrder) const
 {
-    const std::string typedUtf8 = list.typedLowered().toStdString();
-    if (typedUtf8.size() < widerSearchMinSize)
+    if (!hasWiderSearch(list.typedLowered()))
         return;
+    const std::string typedUtf8 = list.typedLowered().toStdString();
+    for (std::size_t rank = 0; rank < widerDictionaryOrder.size(); ++rank)
+        list.addWiderDictionaryRow(widerDictionaryOrder[rank], int(rank));
     for (const std::string& key : m_soundKeys.get().wordsWithKey(list.typedKey(), soundKeyWordsLimit))
         list.add(key, CandidateSource::SoundKey);
     const std::size_t leftOut = std::min(lettersLeftOutMax, typedUtf8.size() / 2);
@@ -243,19 +262,21 @@ void SuggestionRanker::addWiderCandidates(CandidateList& list) const
 }
 
 std::vector<Candidate> SuggestionRanker::candidates(const QString& typed, const std::vector<QString>& dictionaryOrder,
-                                                    const Acceptor& accepts) const
+                                                    const Acceptor& accepts,
+                                                    const std::vector<QString>& widerDictionaryOrder) const
 {
     CandidateList list(*this, typed, accepts);
     addUsualCandidates(list, dictionaryOrder);
-    addWiderCandidates(list);
+    addWiderCandidates(list, widerDictionaryOrder);
     return std::move(list.found());
 }
 
 std::vector<Candidate> RankingTuning::candidates(const SuggestionRanker& ranker, const QString& typed,
                                                  const std::vector<QString>& dictionaryOrder,
-                                                 const SuggestionRanker::Acceptor& accepts)
+                                                 const SuggestionRanker::Acceptor& accepts,
+                                                 const std::vector<QString>& widerDictionaryOrder)
 {
-    return ranker.candidates(typed, dictionaryOrder, accepts);
+    return ranker.candidates(typed, dictionaryOrder, accepts, widerDictionaryOrder);
 }
 
 RowTier RankingTuning::tierOf(const Candidate& candidate)
@@ -275,7 +296,8 @@ RowTier RankingTuning::tierOf(const Candidate& candidate)
 
 bool isWiderSearch(CandidateSource source)
 {
-    return source == CandidateSource::SoundKey || source == CandidateSource::LettersLeftOut;
+    return source == CandidateSource::SoundKey || source == CandidateSource::LettersLeftOut
+           || source == CandidateSource::WiderDictionary;
 }
 
 double RankingTuning::editCostOf(const QString& typedLowered, const Candidate& candidate, const EditCosts& costs)
@@ -315,7 +337,10 @@ double RankingTuning::scoreBeyondEdits(const Candidate& candidate, const Ranking
         score += weights.missedSpace;
     else
         score += weights.multiWord * candidate.multiWord;
-    score += weights.widerSearch * isWiderSearch(candidate.source);
+    if (candidate.source == CandidateSource::WiderDictionary)
+        score += weights.widerDictionary;
+    else
+        score += weights.widerSearch * isWiderSearch(candidate.source);
     score += weights.capitalised * candidate.capitalised;
     score += weights.firstLetter * candidate.firstLetterDiffers;
     return score;
@@ -359,7 +384,7 @@ std::vector<QString> RankingTuning::order(const QString& typed, const std::vecto
 }
 
 std::vector<RankedWord> SuggestionRanker::scoredRank(const QString& typed, const QStringList& dictionaryOrder,
-                                                     const Acceptor& accepts) const
+                                                     const Acceptor& accepts, const WiderRows& widerRows) const
 {
     // As RankingTuning::scoredOrder weighs all candidates, with the wider
     // search made only when it is asked.
@@ -368,9 +393,10 @@ std::vector<RankedWord> SuggestionRanker::scoredRank(const QString& typed, const
     std::vector<RankedWord> ranked;
     for (const Candidate& candidate : list.found())
         ranked.push_back(RankingTuning::scored(list.typedLowered(), candidate, *m_weights));
-    if (RankingTuning::isWeak(ranked, *m_weights)) {
+    if (RankingTuning::isWeak(ranked, *m_weights) && hasWiderSearch(list.typedLowered())) {
         const std::size_t usual = list.found().size();
-        addWiderCandidates(list);
+        const QStringList widerOrder = widerRows ? widerRows() : QStringList();
+        addWiderCandidates(list, std::vector<QString>(widerOrder.begin(), widerOrder.end()));
         for (std::size_t i = usual; i < list.found().size(); ++i)
             ranked.push_back(RankingTuning::scored(list.typedLowered(), list.found()[i], *m_weights));
     }

@@ -388,11 +388,13 @@ const char* sourceName(lexidot::CandidateSource source)
         return "wider: same sounds-like key";
     case CandidateSource::LettersLeftOut:
         return "wider: letters left out";
+    case CandidateSource::WiderDictionary:
+        return "wider: bad-spellers rows";
     }
     return "?";
 }
 
-constexpr std::size_t sourceCount = std::size_t(lexidot::CandidateSource::LettersLeftOut) + 1;
+constexpr std::size_t sourceCount = std::size_t(lexidot::CandidateSource::WiderDictionary) + 1;
 
 struct SourceShare
 {
@@ -404,7 +406,7 @@ struct SourceShare
 // how often it then stands in the top 4: where the right words come from.
 // The candidates are plain Aspell's rows and the ranking's own, weighed as
 // the tuning weighs them; a word two sources offer is the first one's.
-void printSourceShares(const std::vector<Misspelling>& list, const PlainAspell& plain,
+void printSourceShares(const std::vector<Misspelling>& list, const PlainAspell& plain, const PlainAspell& badSpellers,
                        const lexidot::SuggestionRanker& ranker)
 {
     using lexidot::RankingTuning;
@@ -421,7 +423,8 @@ void printSourceShares(const std::vector<Misspelling>& list, const PlainAspell& 
         if (plain.isCorrect(typed))
             continue;
         const std::vector<lexidot::Candidate> candidates =
-            RankingTuning::candidates(ranker, typed, plain.suggestions(typed), accepts);
+            RankingTuning::candidates(ranker, typed, plain.suggestions(typed), accepts,
+                                      badSpellers.firstSuggestions(typed, AspellEngine::rankedDictionaryRows));
         const std::vector<lexidot::RankedWord> order = RankingTuning::scoredOrder(typed, candidates, weights);
         const auto right = std::find_if(order.begin(), order.end(),
                                         [&](const lexidot::RankedWord& row) { return line.meant.contains(row.word); });
@@ -449,8 +452,8 @@ void printSourceShares(const std::vector<Misspelling>& list, const PlainAspell& 
     }
 }
 
-bool benchAccuracy(AspellEngine& engine, const PlainAspell& plain, const lexidot::SuggestionRanker& ranker,
-                   const QString& path)
+bool benchAccuracy(AspellEngine& engine, const PlainAspell& plain, const PlainAspell& badSpellers,
+                   const lexidot::SuggestionRanker& ranker, const QString& path)
 {
     const std::vector<Misspelling> list = readMisspellings(path);
     if (list.empty()) {
@@ -487,7 +490,7 @@ bool benchAccuracy(AspellEngine& engine, const PlainAspell& plain, const lexidot
     printGroups("plain Aspell", plainAccuracy);
     printGroups("Lexidot, ranked", ours);
     printGroups("Lexidot, as shown", shown);
-    printSourceShares(list, plain, ranker);
+    printSourceShares(list, plain, badSpellers, ranker);
     return true;
 }
 
@@ -522,9 +525,10 @@ int main(int argc, char** argv)
         benchFullInputBox(engine);
         benchMemory(home.path().toStdString());
         const lexidot::SuggestionRanker ranker = lexidot::SuggestionRanker::load("en_US");
+        const PlainAspell badSpellers("en_US", home.path().toStdString(), "bad-spellers");
         bool ok = true;
         for (const QString& path : paths)
-            ok = benchAccuracy(engine, plain, ranker, path) && ok;
+            ok = benchAccuracy(engine, plain, badSpellers, ranker, path) && ok;
         return ok ? 0 : 1;
     } catch (const lexidot::EngineConnectError& error) {
         std::fprintf(stderr, "%s: %s\n", error.caption().c_str(), error.what());

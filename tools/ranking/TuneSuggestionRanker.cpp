@@ -14,6 +14,7 @@
 #include "MisspellingList.h"
 #include "PlainAspell.h"
 
+#include "engine/aspell/AspellEngine.h"
 #include "engine/ranking/RankingTuning.h"
 
 #include <QTemporaryDir>
@@ -50,7 +51,9 @@ struct List
     int lines = 0, skipped = 0;
 };
 
-List collect(const QString& path, const PlainAspell& aspell, const lexidot::SuggestionRanker& ranker)
+// @p badSpellers gives the rows of the dictionary's wider search.
+List collect(const QString& path, const PlainAspell& aspell, const PlainAspell& badSpellers,
+             const lexidot::SuggestionRanker& ranker)
 {
     List list{path, {}, {}, {}, 0, 0};
     const auto accepts = [&aspell](const QString& word) { return aspell.isCorrect(word); };
@@ -62,7 +65,9 @@ List collect(const QString& path, const PlainAspell& aspell, const lexidot::Sugg
         }
         Case c{line.typed.toLower(), line.meant, {}, {}, {}, isHard(line), isHeldOut(line), {}, {}};
         if (!aspell.isCorrect(c.typed))
-            c.candidates = lexidot::RankingTuning::candidates(ranker, c.typed, aspell.suggestions(c.typed), accepts);
+            c.candidates = lexidot::RankingTuning::candidates(
+                ranker, c.typed, aspell.suggestions(c.typed), accepts,
+                badSpellers.firstSuggestions(c.typed, lexidot::AspellEngine::rankedDictionaryRows));
         for (std::size_t i = 0; i < c.candidates.size(); ++i) {
             if (line.meant.contains(c.candidates[i].word))
                 c.right.push_back(i);
@@ -222,6 +227,7 @@ const Parameter parameters[] = {
     {"missedSpace", &RankingWeights::missedSpace, nullptr},
     {"weakBest", &RankingWeights::weakBest, nullptr},
     {"widerSearch", &RankingWeights::widerSearch, nullptr},
+    {"widerDictionary", &RankingWeights::widerDictionary, nullptr},
 };
 
 // Tries each weight a step up and down, keeping what helps, with the steps
@@ -306,11 +312,12 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QTemporaryDir home;
     const PlainAspell aspell("en_US", home.path().toStdString());
+    const PlainAspell badSpellers("en_US", home.path().toStdString(), "bad-spellers");
     const lexidot::SuggestionRanker ranker = lexidot::SuggestionRanker::load("en_US");
     std::printf("size levels of %zu words, counts of %zu words\n", ranker.frequency().size(), ranker.counts().size());
     std::vector<List> lists;
     for (const QString& path : paths) {
-        lists.push_back(collect(path, aspell, ranker));
+        lists.push_back(collect(path, aspell, badSpellers, ranker));
         std::printf("%s: %d lines, %d skipped (no correction in the dictionary)\n", qPrintable(path),
                     lists.back().lines, lists.back().skipped);
     }

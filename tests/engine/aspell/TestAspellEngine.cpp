@@ -60,6 +60,7 @@ private slots:
     void lowerCasedProperNounKeepsItsCapitalFirst_data();
     void lowerCasedProperNounKeepsItsCapitalFirst();
     void sameWordGivesSameList();
+    void widerSearchLeavesTheUsualOneAsItWas();
     void answersAreAspellsOwn();
     void engineWithoutRankingDataStillAnswers();
 
@@ -530,6 +531,13 @@ void TestAspellEngine::hardMisspellingGivesItsWordInTopFour_data()
                                             << "knowledge";
     QTest::newRow("spelt by sound: kwestion") << "kwestion"
                                               << "question";
+    QTest::newRow("spelt by sound: acshually") << "acshually"
+                                               << "actually";
+    QTest::newRow("spelt by sound: diffrunt") << "diffrunt"
+                                              << "different";
+    // Only the dictionary's search for bad spellers, asked for a weak word, has it.
+    QTest::newRow("spelt by sound, found by the wider search: sykology") << "sykology"
+                                                                         << "psychology";
     QTest::newRow("missed space: indepth") << "indepth"
                                            << "in depth";
     QTest::newRow("missed space in a text: we went indepth") << "we went indepth"
@@ -566,6 +574,16 @@ void TestAspellEngine::lowerCasedProperNounKeepsItsCapitalFirst()
     QFETCH(QString, name);
     QVERIFY(!m_engine->isCorrect(u16(typed)));
     QCOMPARE(toStringList(m_engine->suggestions(u16(typed))).value(0), name);
+}
+
+void TestAspellEngine::widerSearchLeavesTheUsualOneAsItWas()
+{
+    // The wider search switches the speller's suggestion mode for one search;
+    // left switched, an easy word would get the bad spellers' hundreds of rows.
+    AspellEngine fresh("en_US", m_home.path().toStdString());
+    const QStringList before = toStringList(fresh.suggestions(u"recieve"));
+    QVERIFY(toStringList(fresh.suggestions(u"sykology")).contains(u"psychology"_s));
+    QCOMPARE(toStringList(fresh.suggestions(u"recieve")), before);
 }
 
 void TestAspellEngine::sameWordGivesSameList()

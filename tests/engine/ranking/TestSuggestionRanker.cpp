@@ -63,6 +63,7 @@ private slots:
     void soundKeyIndexFindsWordsThatSoundAlike_data();
     void soundKeyIndexFindsWordsThatSoundAlike();
     void widerSearchOnlyForWeakCandidates();
+    void widerDictionaryRowsOnlyForWeakCandidates();
     void missedSpaceIsOneSlip();
 
     void commonWordBeatsRareOneAtSameDistance();
@@ -629,6 +630,27 @@ void TestSuggestionRanker::widerSearchOnlyForWeakCandidates()
     QVERIFY(!toStringList(ranker.rank(u"beging", {}, acceptsAll)).contains("beginning"));
     const auto rejectsBegging = [](const QString& word) { return word.toLower() != "begging"; };
     QCOMPARE(toStringList(ranker.rank(u"beging", {}, rejectsBegging)), QStringList{"beginning"});
+}
+
+void TestSuggestionRanker::widerDictionaryRowsOnlyForWeakCandidates()
+{
+    // The dictionary's wider search costs several usual ones: it is not
+    // asked when a usual row is close ("receive"), and its rows join when
+    // none is ("psychology" for "sykology"), each row once.
+    const SuggestionRanker ranker(tableOf({{"receive", 20}, {"psychology", 20}, {"sociology", 50}}));
+    int asked = 0;
+    const SuggestionRanker::WiderRows widerRows = [&asked] {
+        ++asked;
+        return QStringList{"sociology", "psychology"};
+    };
+    QCOMPARE(ranker.scoredRank(u"recieve"_s, {"receive"}, acceptsAll, widerRows).front().word, "receive");
+    QCOMPARE(asked, 0);
+    QStringList rows;
+    for (const RankedWord& row : ranker.scoredRank(u"sykology"_s, {"sociology"}, acceptsAll, widerRows))
+        rows << row.word;
+    QCOMPARE(asked, 1);
+    rows.sort();
+    QCOMPARE(rows, (QStringList{"psychology", "sociology"}));
 }
 
 void TestSuggestionRanker::missedSpaceIsOneSlip()
