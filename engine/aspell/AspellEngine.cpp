@@ -18,6 +18,8 @@ namespace lexidot {
 
 namespace {
 
+constexpr qsizetype rankedAspellRows = 40;
+
 // What the dictionary is asked about: the text up to its first NUL, without
 // surrounding blanks, in composed form so that an accent typed as a
 // separate mark is one letter with its base, as the dictionary has it.
@@ -274,42 +276,36 @@ bool AspellEngine::inAlphabet(char32_t letter)
     return inside;
 }
 
-QStringList AspellEngine::dictionaryRows(const QString& word, Search search)
+QStringList AspellEngine::dictionaryRows(const QString& word)
 {
     QStringList words;
     const QString asked = withRunsCutToTwo(word);
     if (m_englishDictionary && isForeignToEnglish(asked))
         return words;
     m_session->beforeSuggestionSearch();
-    // A speller takes a new suggestion mode at once, so the one speller
-    // serves both searches; it is set back before anything else asks it.
-    AspellConfig* settings = aspell_speller_config(m_session->speller());
-    if (search == Search::Wider)
-        aspell_config_replace(settings, "sug-mode", "bad-spellers");
     const QByteArray utf8 = asked.toUtf8();
-    if (const AspellWordList* list = aspell_speller_suggest(m_session->speller(), utf8.constData(), int(utf8.size()))) {
-        AspellStringEnumeration* elements = aspell_word_list_elements(list);
-        while (const char* row = aspell_string_enumeration_next(elements))
-            words.append(fromUtf8(row));
-        delete_aspell_string_enumeration(elements);
-    }
-    if (search == Search::Wider)
-        aspell_config_replace(settings, "sug-mode", "normal");
+    const AspellWordList* list = aspell_speller_suggest(m_session->speller(), utf8.constData(), int(utf8.size()));
+    if (!list)
+        return words;
+    AspellStringEnumeration* elements = aspell_word_list_elements(list);
+    while (const char* row = aspell_string_enumeration_next(elements))
+        words.append(fromUtf8(row));
+    delete_aspell_string_enumeration(elements);
     return words;
 }
 
 std::vector<RankedWord> AspellEngine::ranked(const QString& typed, QStringList rows)
 {
-    const QStringList beyondRanked = rows.mid(rankedDictionaryRows);
-    rows = rows.first(std::min<qsizetype>(rows.size(), rankedDictionaryRows));
-    const auto accepts = [this](const QString& candidate) {
+    // Aspell's rows past the fortieth are hardly ever the word meant (one
+    // spelt by its sound, "fone", can stand near the thirtieth), and a word it
+    // finds a hundred rows for ("yyyyyyyy") would cost the ranking far more
+    // than the search: only its first rows are ranked, the rest follow.
+    const QStringList beyondRanked = rows.mid(rankedAspellRows);
+    rows = rows.first(std::min<qsizetype>(rows.size(), rankedAspellRows));
+    std::vector<RankedWord> ranked = ranker().scoredRank(typed, rows, [this](const QString& candidate) {
         const QByteArray utf8 = candidate.toUtf8();
         return aspell_speller_check(m_session->speller(), utf8.constData(), int(utf8.size())) == 1;
-    };
-    // Asked only when the usual rows leave the word meant in doubt; of its
-    // rows, as many are ranked as of the usual ones, and the rest left out.
-    const auto widerRows = [this, &typed] { return dictionaryRows(typed, Search::Wider).mid(0, rankedDictionaryRows); };
-    std::vector<RankedWord> ranked = ranker().scoredRank(typed, rows, accepts, widerRows);
+    });
     const auto isRanked = [&ranked](const QString& row) {
         return std::any_of(ranked.begin(), ranked.end(), [&row](const RankedWord& r) { return r.word == row; });
     };

@@ -59,11 +59,6 @@ public:
     // one letter it finds a hundred rows for ("yyyy…") it costs about 30 ms at
     // 80 letters, so a longer misspelt word gets no suggestions.
     static constexpr int maxWordLength = 40;
-    // Aspell's rows past the fortieth are hardly ever the word meant (one
-    // spelt by its sound, "fone", can stand near the thirtieth), and a word it
-    // finds a hundred rows for ("yyyyyyyy") would cost the ranking far more
-    // than the search: only its first rows are ranked, the rest follow.
-    static constexpr qsizetype rankedDictionaryRows = 40;
 
     /// Loads the dictionary for @p language ("en_US"), and the ranking data
     /// for it from @p rankingData. @p homeDir is where Aspell finds the
@@ -101,10 +96,8 @@ private:
     bool hasLetterOutsideAlphabet(const QString& text);
     bool inAlphabet(char32_t letter);
     // Aspell's suggestions for one word, in Aspell's order: the one place
-    // that asks Aspell for them. The wider search is Aspell's for bad
-    // spellers, which looks further and takes about ten times as long.
-    enum class Search { Usual, Wider };
-    QStringList dictionaryRows(const QString& word, Search search = Search::Usual);
+    // that asks Aspell for them.
+    QStringList dictionaryRows(const QString& word);
     // @p rows ordered by the ranking for @p typed, with their scores.
     std::vector<RankedWord> ranked(const QString& typed, QStringList rows);
     // What the rows of a reading replace: its misspelt word, and the word or the hyphenated compound it is

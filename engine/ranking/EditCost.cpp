@@ -180,11 +180,28 @@ std::vector<SoundSpellings> applicableSpellings(const QString& typed, const QStr
     return found;
 }
 
+// The letter groups that can apply between @p typed and @p word, each with its cost.
+struct ApplicableGroup
+{
+    QStringView typed, meant;
+    double cost;
+};
+
+std::vector<ApplicableGroup> applicableGroups(const QString& typed, const QString& word, const EditCosts& costs)
+{
+    std::vector<ApplicableGroup> found;
+    for (const LetterGroupSlip& group : letterGroupSlips())
+        if (typed.contains(group.typed) && word.contains(group.meant))
+            found.push_back({group.typed, group.meant, costs.letterGroup + costs.letterGroupRarity * group.rarerBits});
+    return found;
+}
+
 } // namespace
 
 double editCost(const QString& typed, const QString& word, const EditCosts& costs)
 {
     const std::vector<SoundSpellings> sounds = applicableSpellings(typed, word);
+    const std::vector<ApplicableGroup> groups = applicableGroups(typed, word, costs);
     // A letter's cost to add or leave out depends on the letter alone, not
     // on the cell: worked out once per letter, not once per cell.
     std::vector<double> extra(std::size_t(typed.size())), missing(std::size_t(word.size()));
@@ -215,6 +232,9 @@ double editCost(const QString& typed, const QString& word, const EditCosts& cost
             for (const SoundSpellings& sound : sounds)
                 if (endsAt(typed, i, sound.a) && endsAt(word, j, sound.b))
                     best = std::min(best, at(i - sound.a.size(), j - sound.b.size()) + costs.soundAlike);
+            for (const ApplicableGroup& group : groups)
+                if (endsAt(typed, i, group.typed) && endsAt(word, j, group.meant))
+                    best = std::min(best, at(i - group.typed.size(), j - group.meant.size()) + group.cost);
             at(i, j) = best;
         }
     }

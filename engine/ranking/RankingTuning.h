@@ -33,13 +33,12 @@ struct RankingWeights
     // ("infact") is weighed as that one slip, in place of its edit cost and
     // of what a candidate of several words costs.
     double missedSpace = 1.0;
-    // The wider search (CandidateSource::SoundKey, LettersLeftOut,
-    // WiderDictionary) is asked only when no usual candidate scores below
+    // The wider search (CandidateSource::SoundKey, SoundKeyNear,
+    // LettersLeftOut) is asked only when no usual candidate scores below
     // this: it brings in words far from the typed one, which would push the
     // right one down on easy slips.
     double weakBest = 2.0;
-    double widerSearch = 0.5;     // a word only the wider search's own searches found
-    double widerDictionary = 0.5; // a word only the dictionary's wider search found
+    double widerSearch = 0.5; // a word only the wider search found
 };
 
 /// The weights that the tuning program (tools/ranking/tune_suggestion_ranker) found best: TunedWeights.cpp.
@@ -47,14 +46,14 @@ RankingWeights tunedWeights();
 
 // Where a candidate came from: the first source that offered it.
 enum class CandidateSource {
-    Dictionary,      // one of the dictionary rows
-    GermanLetters,   // the typed word with German letters for their written-out forms
-    IrregularPast,   // the irregular past of a verb typed with a regular ending
-    NearWords,       // a common word a slip or two away (CandidateSearch.h, NearWordIndex.h)
-    MissedSpace,     // the typed text as two common words (wordsSplitInTwo)
-    SoundKey,        // wider search: a common word with the typed word's sounds-like key (SoundKeyIndex.h)
-    LettersLeftOut,  // wider search: a common word the typed one is with letters left out (NearWordIndex.h)
-    WiderDictionary, // wider search: one of the rows of the dictionary's own wider search, for bad spellers
+    Dictionary,     // one of the dictionary rows
+    GermanLetters,  // the typed word with German letters for their written-out forms
+    IrregularPast,  // the irregular past of a verb typed with a regular ending
+    NearWords,      // a common word a slip or two away (CandidateSearch.h, NearWordIndex.h)
+    MissedSpace,    // the typed text as two common words (wordsSplitInTwo)
+    SoundKey,       // wider search: a common word with the typed word's sounds-like key (SoundKeyIndex.h)
+    LettersLeftOut, // wider search: a common word the typed one is with letters left out (NearWordIndex.h)
+    SoundKeyNear,   // wider search: a common word whose sounds-like key is one code from the typed word's
 };
 
 /// Whether only the wider search, asked when the usual candidates are weak, offers candidates from @p source.
@@ -91,8 +90,7 @@ public:
     /// be asked for: scoredOrder() leaves them out when the rest are not weak.
     static std::vector<Candidate> candidates(const SuggestionRanker& ranker, const QString& typed,
                                              const std::vector<QString>& dictionaryOrder,
-                                             const SuggestionRanker::Acceptor& accepts,
-                                             const std::vector<QString>& widerDictionaryOrder = {});
+                                             const SuggestionRanker::Acceptor& accepts);
 
     /// The candidates' words, best first; ties keep the candidates' order.
     static std::vector<QString> order(const QString& typed, const std::vector<Candidate>& candidates,

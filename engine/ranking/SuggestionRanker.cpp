@@ -37,6 +37,9 @@ constexpr std::size_t widerSearchMinSize = 4;
 // The commonest words of a sounds-like key that are weighed; a short key can
 // have hundreds.
 constexpr std::size_t soundKeyWordsLimit = 24;
+// Keys one code away are looked for from this many codes: a shorter key is
+// one code from a large share of all words.
+constexpr qsizetype soundKeyNearMinSize = 3;
 // The most letters a writer leaves out of one word, in a syllable or two,
 // and never more than half as many as were typed: a short word is part of
 // hundreds of longer ones ("sing" of every "s…ing"), of which the words
@@ -176,15 +179,6 @@ public:
         m_found.push_back(m_ranker.describe(m_typedLowered, m_typedKey, word, int(m_found.size())));
     }
 
-    /// Adds a row of the dictionary's wider search, at @p rank among its rows, unless another source offered it.
-    void addWiderDictionaryRow(const QString& word, int rank)
-    {
-        if (isOffered(word))
-            return;
-        m_found.push_back(m_ranker.describe(m_typedLowered, m_typedKey, word, rank));
-        m_found.back().source = CandidateSource::WiderDictionary;
-    }
-
     /// Adds @p key, lowered, as the dictionary accepts it: as it is or with a capital first letter.
     void add(const std::string& key, CandidateSource source)
     {
@@ -247,36 +241,36 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
     }
 }
 
-void SuggestionRanker::addWiderCandidates(CandidateList& list, const std::vector<QString>& widerDictionaryOrder) const
+void SuggestionRanker::addWiderCandidates(CandidateList& list) const
 {
     if (!hasWiderSearch(list.typedLowered()))
         return;
     const std::string typedUtf8 = list.typedLowered().toStdString();
-    for (std::size_t rank = 0; rank < widerDictionaryOrder.size(); ++rank)
-        list.addWiderDictionaryRow(widerDictionaryOrder[rank], int(rank));
-    for (const std::string& key : m_soundKeys.get().wordsWithKey(list.typedKey(), soundKeyWordsLimit))
+    const SoundKeyIndex& soundKeys = m_soundKeys.get();
+    for (const std::string& key : soundKeys.wordsWithKey(list.typedKey(), soundKeyWordsLimit))
         list.add(key, CandidateSource::SoundKey);
+    if (list.typedKey().size() >= soundKeyNearMinSize)
+        for (const std::string& key : soundKeys.wordsWithKeyNear(list.typedKey(), soundKeyWordsLimit))
+            list.add(key, CandidateSource::SoundKeyNear);
     const std::size_t leftOut = std::min(lettersLeftOutMax, typedUtf8.size() / 2);
     for (const std::string& key : m_nearWords.wordsWithLettersLeftOut(typedUtf8, leftOut, lettersLeftOutWordsLimit))
         list.add(key, CandidateSource::LettersLeftOut);
 }
 
 std::vector<Candidate> SuggestionRanker::candidates(const QString& typed, const std::vector<QString>& dictionaryOrder,
-                                                    const Acceptor& accepts,
-                                                    const std::vector<QString>& widerDictionaryOrder) const
+                                                    const Acceptor& accepts) const
 {
     CandidateList list(*this, typed, accepts);
     addUsualCandidates(list, dictionaryOrder);
-    addWiderCandidates(list, widerDictionaryOrder);
+    addWiderCandidates(list);
     return std::move(list.found());
 }
 
 std::vector<Candidate> RankingTuning::candidates(const SuggestionRanker& ranker, const QString& typed,
                                                  const std::vector<QString>& dictionaryOrder,
-                                                 const SuggestionRanker::Acceptor& accepts,
-                                                 const std::vector<QString>& widerDictionaryOrder)
+                                                 const SuggestionRanker::Acceptor& accepts)
 {
-    return ranker.candidates(typed, dictionaryOrder, accepts, widerDictionaryOrder);
+    return ranker.candidates(typed, dictionaryOrder, accepts);
 }
 
 RowTier RankingTuning::tierOf(const Candidate& candidate)
@@ -296,8 +290,8 @@ RowTier RankingTuning::tierOf(const Candidate& candidate)
 
 bool isWiderSearch(CandidateSource source)
 {
-    return source == CandidateSource::SoundKey || source == CandidateSource::LettersLeftOut
-           || source == CandidateSource::WiderDictionary;
+    return source == CandidateSource::SoundKey || source == CandidateSource::SoundKeyNear
+           || source == CandidateSource::LettersLeftOut;
 }
 
 double RankingTuning::editCostOf(const QString& typedLowered, const Candidate& candidate, const EditCosts& costs)
@@ -337,10 +331,7 @@ double RankingTuning::scoreBeyondEdits(const Candidate& candidate, const Ranking
         score += weights.missedSpace;
     else
         score += weights.multiWord * candidate.multiWord;
-    if (candidate.source == CandidateSource::WiderDictionary)
-        score += weights.widerDictionary;
-    else
-        score += weights.widerSearch * isWiderSearch(candidate.source);
+    score += weights.widerSearch * isWiderSearch(candidate.source);
     score += weights.capitalised * candidate.capitalised;
     score += weights.firstLetter * candidate.firstLetterDiffers;
     return score;
@@ -384,7 +375,7 @@ std::vector<QString> RankingTuning::order(const QString& typed, const std::vecto
 }
 
 std::vector<RankedWord> SuggestionRanker::scoredRank(const QString& typed, const QStringList& dictionaryOrder,
-                                                     const Acceptor& accepts, const WiderRows& widerRows) const
+                                                     const Acceptor& accepts) const
 {
     // As RankingTuning::scoredOrder weighs all candidates, with the wider
     // search made only when it is asked.
@@ -395,8 +386,7 @@ std::vector<RankedWord> SuggestionRanker::scoredRank(const QString& typed, const
         ranked.push_back(RankingTuning::scored(list.typedLowered(), candidate, *m_weights));
     if (RankingTuning::isWeak(ranked, *m_weights) && hasWiderSearch(list.typedLowered())) {
         const std::size_t usual = list.found().size();
-        const QStringList widerOrder = widerRows ? widerRows() : QStringList();
-        addWiderCandidates(list, std::vector<QString>(widerOrder.begin(), widerOrder.end()));
+        addWiderCandidates(list);
         for (std::size_t i = usual; i < list.found().size(); ++i)
             ranked.push_back(RankingTuning::scored(list.typedLowered(), list.found()[i], *m_weights));
     }

@@ -61,8 +61,8 @@ void sortRanked(std::vector<RankedWord>& words);
 // the typed word with German letters for their written-out forms, the
 // irregular past of a verb typed with a regular ending, and the two words a
 // missed space joined; for a word whose candidates are all weak, it also
-// looks wider: words that sound alike, words with letters left out, and the
-// rows of the dictionary's own wider search.
+// looks wider: words that sound alike or nearly so, and words with letters
+// left out.
 // The size levels tell everyday words from rare ones; the word counts,
 // finer, tell which of two everyday words is the likelier. Both are
 // optional; without them the other signs still rank. What the ranking
@@ -73,9 +73,6 @@ class SuggestionRanker
 {
 public:
     using Acceptor = std::function<bool(const QString& word)>;
-    /// The dictionary's rows from a search that looks further than its usual
-    /// one, asked only for a weak word: it costs several times as much.
-    using WiderRows = std::function<QStringList()>;
 
     /// Ranks with the tuned weights (RankingTuning.h).
     explicit SuggestionRanker(WordFrequency frequency = {}, WordFrequency counts = {}, IrregularVerbs verbs = {});
@@ -87,10 +84,9 @@ public:
     /// @p dictionaryOrder re-ordered, with the added words that @p accepts.
     /// @p typed is what the dictionary was asked.
     QStringList rank(const QString& typed, const QStringList& dictionaryOrder, const Acceptor& accepts) const;
-    /// rank() with the tier and score of each word, and for a weak word the
-    /// rows of @p widerRows among the candidates too.
+    /// rank() with the tier and score of each word.
     std::vector<RankedWord> scoredRank(const QString& typed, const QStringList& dictionaryOrder,
-                                       const Acceptor& accepts, const WiderRows& widerRows = {}) const;
+                                       const Acceptor& accepts) const;
     std::vector<std::u16string> rank(const std::u16string& typed, const std::vector<std::u16string>& dictionaryOrder,
                                      const Acceptor& accepts) const;
 
@@ -107,11 +103,11 @@ private:
 
     class CandidateList;
     std::vector<Candidate> candidates(const QString& typed, const std::vector<QString>& dictionaryOrder,
-                                      const Acceptor& accepts, const std::vector<QString>& widerDictionaryOrder) const;
+                                      const Acceptor& accepts) const;
     // The dictionary rows and the words the ranking always adds.
     void addUsualCandidates(CandidateList& list, const std::vector<QString>& dictionaryOrder) const;
     // The words of the wider search, for when the usual ones are weak (RankingTuning::isWeak).
-    void addWiderCandidates(CandidateList& list, const std::vector<QString>& widerDictionaryOrder) const;
+    void addWiderCandidates(CandidateList& list) const;
     Candidate describe(const QString& typedLowered, const QString& typedKey, const QString& word,
                        int dictionaryRank) const;
     int rarityOf(const QString& lowered) const;

@@ -388,13 +388,13 @@ const char* sourceName(lexidot::CandidateSource source)
         return "wider: same sounds-like key";
     case CandidateSource::LettersLeftOut:
         return "wider: letters left out";
-    case CandidateSource::WiderDictionary:
-        return "wider: bad-spellers rows";
+    case CandidateSource::SoundKeyNear:
+        return "wider: sounds-like key one off";
     }
     return "?";
 }
 
-constexpr std::size_t sourceCount = std::size_t(lexidot::CandidateSource::WiderDictionary) + 1;
+constexpr std::size_t sourceCount = std::size_t(lexidot::CandidateSource::SoundKeyNear) + 1;
 
 struct SourceShare
 {
@@ -406,7 +406,7 @@ struct SourceShare
 // how often it then stands in the top 4: where the right words come from.
 // The candidates are plain Aspell's rows and the ranking's own, weighed as
 // the tuning weighs them; a word two sources offer is the first one's.
-void printSourceShares(const std::vector<Misspelling>& list, const PlainAspell& plain, const PlainAspell& badSpellers,
+void printSourceShares(const std::vector<Misspelling>& list, const PlainAspell& plain,
                        const lexidot::SuggestionRanker& ranker)
 {
     using lexidot::RankingTuning;
@@ -423,8 +423,7 @@ void printSourceShares(const std::vector<Misspelling>& list, const PlainAspell& 
         if (plain.isCorrect(typed))
             continue;
         const std::vector<lexidot::Candidate> candidates =
-            RankingTuning::candidates(ranker, typed, plain.suggestions(typed), accepts,
-                                      badSpellers.firstSuggestions(typed, AspellEngine::rankedDictionaryRows));
+            RankingTuning::candidates(ranker, typed, plain.suggestions(typed), accepts);
         const std::vector<lexidot::RankedWord> order = RankingTuning::scoredOrder(typed, candidates, weights);
         const auto right = std::find_if(order.begin(), order.end(),
                                         [&](const lexidot::RankedWord& row) { return line.meant.contains(row.word); });
@@ -463,6 +462,9 @@ bool benchAccuracy(AspellEngine& engine, const PlainAspell& plain, const PlainAs
     const GroupAccuracy plainAccuracy = measureAccuracy(list, plain, [&plain](const QString& word) {
         return plain.isCorrect(word) ? std::nullopt : std::optional(plain.suggestions(word));
     });
+    const GroupAccuracy plainBadSpellers = measureAccuracy(list, plain, [&badSpellers](const QString& word) {
+        return badSpellers.isCorrect(word) ? std::nullopt : std::optional(badSpellers.suggestions(word));
+    });
     const GroupAccuracy ours = measureAccuracy(list, plain, [&engine](const QString& word) {
         const std::u16string text = word.toStdU16String();
         return engine.isCorrect(text) ? std::nullopt : std::optional(toQStrings(engine.suggestions(text)));
@@ -488,9 +490,10 @@ bool benchAccuracy(AspellEngine& engine, const PlainAspell& plain, const PlainAs
     printAccuracy("  Lexidot as the window shows it (typed as the list writes it, rows compared exactly)", shown[0]);
     std::printf("  By kind of line\n");
     printGroups("plain Aspell", plainAccuracy);
+    printGroups("Aspell, bad-spellers", plainBadSpellers);
     printGroups("Lexidot, ranked", ours);
     printGroups("Lexidot, as shown", shown);
-    printSourceShares(list, plain, badSpellers, ranker);
+    printSourceShares(list, plain, ranker);
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include <aspell.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 PlainAspell::PlainAspell(const std::string& language, const std::string& homeDir, const char* suggestionMode)
@@ -44,12 +43,5 @@ std::vector<QString> PlainAspell::suggestions(const QString& word) const
     while (const char* suggestion = aspell_string_enumeration_next(elements))
         words.push_back(QString::fromUtf8(suggestion));
     delete_aspell_string_enumeration(elements);
-    return words;
-}
-
-std::vector<QString> PlainAspell::firstSuggestions(const QString& word, std::size_t count) const
-{
-    std::vector<QString> words = suggestions(word);
-    words.resize(std::min(words.size(), count));
     return words;
 }

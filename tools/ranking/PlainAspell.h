@@ -18,8 +18,6 @@ public:
 
     bool isCorrect(const QString& word) const;
     std::vector<QString> suggestions(const QString& word) const;
-    /// The first @p count of suggestions(): as many as Lexidot's engine ranks.
-    std::vector<QString> firstSuggestions(const QString& word, std::size_t count) const;
 
 private:
     AspellSpeller* m_speller;

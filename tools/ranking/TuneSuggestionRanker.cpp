@@ -14,7 +14,6 @@
 #include "MisspellingList.h"
 #include "PlainAspell.h"
 
-#include "engine/aspell/AspellEngine.h"
 #include "engine/ranking/RankingTuning.h"
 
 #include <QTemporaryDir>
@@ -51,9 +50,7 @@ struct List
     int lines = 0, skipped = 0;
 };
 
-// @p badSpellers gives the rows of the dictionary's wider search.
-List collect(const QString& path, const PlainAspell& aspell, const PlainAspell& badSpellers,
-             const lexidot::SuggestionRanker& ranker)
+List collect(const QString& path, const PlainAspell& aspell, const lexidot::SuggestionRanker& ranker)
 {
     List list{path, {}, {}, {}, 0, 0};
     const auto accepts = [&aspell](const QString& word) { return aspell.isCorrect(word); };
@@ -65,9 +62,7 @@ List collect(const QString& path, const PlainAspell& aspell, const PlainAspell& 
         }
         Case c{line.typed.toLower(), line.meant, {}, {}, {}, isHard(line), isHeldOut(line), {}, {}};
         if (!aspell.isCorrect(c.typed))
-            c.candidates = lexidot::RankingTuning::candidates(
-                ranker, c.typed, aspell.suggestions(c.typed), accepts,
-                badSpellers.firstSuggestions(c.typed, lexidot::AspellEngine::rankedDictionaryRows));
+            c.candidates = lexidot::RankingTuning::candidates(ranker, c.typed, aspell.suggestions(c.typed), accepts);
         for (std::size_t i = 0; i < c.candidates.size(); ++i) {
             if (line.meant.contains(c.candidates[i].word))
                 c.right.push_back(i);
@@ -213,6 +208,8 @@ const Parameter parameters[] = {
     {"apostrophe", nullptr, &lexidot::EditCosts::apostrophe},
     {"contraction", nullptr, &lexidot::EditCosts::contraction},
     {"letterRarity", nullptr, &lexidot::EditCosts::letterRarity},
+    {"letterGroup", nullptr, &lexidot::EditCosts::letterGroup},
+    {"letterGroupRarity", nullptr, &lexidot::EditCosts::letterGroupRarity},
     {"rarity", &RankingWeights::rarity, nullptr},
     {"countRarity", &RankingWeights::countRarity, nullptr, 0.25},
     {"rarityPastCommon", &RankingWeights::rarityPastCommon, nullptr},
@@ -227,7 +224,6 @@ const Parameter parameters[] = {
     {"missedSpace", &RankingWeights::missedSpace, nullptr},
     {"weakBest", &RankingWeights::weakBest, nullptr},
     {"widerSearch", &RankingWeights::widerSearch, nullptr},
-    {"widerDictionary", &RankingWeights::widerDictionary, nullptr},
 };
 
 // Tries each weight a step up and down, keeping what helps, with the steps
@@ -312,12 +308,11 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QTemporaryDir home;
     const PlainAspell aspell("en_US", home.path().toStdString());
-    const PlainAspell badSpellers("en_US", home.path().toStdString(), "bad-spellers");
     const lexidot::SuggestionRanker ranker = lexidot::SuggestionRanker::load("en_US");
     std::printf("size levels of %zu words, counts of %zu words\n", ranker.frequency().size(), ranker.counts().size());
     std::vector<List> lists;
     for (const QString& path : paths) {
-        lists.push_back(collect(path, aspell, badSpellers, ranker));
+        lists.push_back(collect(path, aspell, ranker));
         std::printf("%s: %d lines, %d skipped (no correction in the dictionary)\n", qPrintable(path),
                     lists.back().lines, lists.back().skipped);
     }

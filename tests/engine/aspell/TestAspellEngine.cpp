@@ -60,7 +60,6 @@ private slots:
     void lowerCasedProperNounKeepsItsCapitalFirst_data();
     void lowerCasedProperNounKeepsItsCapitalFirst();
     void sameWordGivesSameList();
-    void widerSearchLeavesTheUsualOneAsItWas();
     void answersAreAspellsOwn();
     void engineWithoutRankingDataStillAnswers();
 
@@ -535,7 +534,7 @@ void TestAspellEngine::hardMisspellingGivesItsWordInTopFour_data()
                                                << "actually";
     QTest::newRow("spelt by sound: diffrunt") << "diffrunt"
                                               << "different";
-    // Only the dictionary's search for bad spellers, asked for a weak word, has it.
+    // Only the wider search has it: its sounds-like key is one code off.
     QTest::newRow("spelt by sound, found by the wider search: sykology") << "sykology"
                                                                          << "psychology";
     QTest::newRow("missed space: indepth") << "indepth"
@@ -574,16 +573,6 @@ void TestAspellEngine::lowerCasedProperNounKeepsItsCapitalFirst()
     QFETCH(QString, name);
     QVERIFY(!m_engine->isCorrect(u16(typed)));
     QCOMPARE(toStringList(m_engine->suggestions(u16(typed))).value(0), name);
-}
-
-void TestAspellEngine::widerSearchLeavesTheUsualOneAsItWas()
-{
-    // The wider search switches the speller's suggestion mode for one search;
-    // left switched, an easy word would get the bad spellers' hundreds of rows.
-    AspellEngine fresh("en_US", m_home.path().toStdString());
-    const QStringList before = toStringList(fresh.suggestions(u"recieve"));
-    QVERIFY(toStringList(fresh.suggestions(u"sykology")).contains(u"psychology"_s));
-    QCOMPARE(toStringList(fresh.suggestions(u"recieve")), before);
 }
 
 void TestAspellEngine::sameWordGivesSameList()

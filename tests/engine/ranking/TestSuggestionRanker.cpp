@@ -30,6 +30,7 @@ private slots:
     void slipCostsLessThanPlainEdit();
     void editCostCountsEachEdit_data();
     void editCostCountsEachEdit();
+    void letterGroupIsOneSlip();
     void apostropheCostsByWhatFollows();
     void lettersThatSlipOftenCostLess();
 
@@ -63,7 +64,7 @@ private slots:
     void soundKeyIndexFindsWordsThatSoundAlike_data();
     void soundKeyIndexFindsWordsThatSoundAlike();
     void widerSearchOnlyForWeakCandidates();
-    void widerDictionaryRowsOnlyForWeakCandidates();
+    void soundKeyIndexFindsKeysOneCodeAway();
     void missedSpaceIsOneSlip();
 
     void commonWordBeatsRareOneAtSameDistance();
@@ -83,11 +84,17 @@ WordFrequency tableOf(const std::vector<std::pair<std::string, int>>& words)
     return table;
 }
 
-QStringList sorted(std::vector<std::string> words)
+QStringList inOrder(const std::vector<std::string>& words)
 {
     QStringList list;
     for (const std::string& word : words)
         list << QString::fromStdString(word);
+    return list;
+}
+
+QStringList sorted(const std::vector<std::string>& words)
+{
+    QStringList list = inOrder(words);
     list.sort();
     return list;
 }
@@ -181,6 +188,21 @@ void TestSuggestionRanker::editCostCountsEachEdit()
     EditCosts unit;
     unit.vowelForVowel = unit.keyboardNeighbour = unit.doubling = unit.swap = unit.moved = unit.punctuation = 1;
     QCOMPARE(editCost(typed, word, unit), cost);
+}
+
+void TestSuggestionRanker::letterGroupIsOneSlip()
+{
+    // "it" left out of "condition" is one of the groups writers slip
+    // together: it costs one group's slip, or its two letters when that is less.
+    EditCosts costs;
+    costs.letterGroupRarity = 0;
+    costs.letterGroup = 0.5;
+    QCOMPARE(editCost("condion", "condition", costs), 0.5);
+    costs.letterGroup = 5;
+    QCOMPARE(editCost("condion", "condition", costs), 2.0);
+    // "dit" is no group: the group "it" and the letter "d".
+    costs.letterGroup = 0.5;
+    QCOMPARE(editCost("conion", "condition", costs), 1.5);
 }
 
 void TestSuggestionRanker::apostropheCostsByWhatFollows()
@@ -632,25 +654,23 @@ void TestSuggestionRanker::widerSearchOnlyForWeakCandidates()
     QCOMPARE(toStringList(ranker.rank(u"beging", {}, rejectsBegging)), QStringList{"beginning"});
 }
 
-void TestSuggestionRanker::widerDictionaryRowsOnlyForWeakCandidates()
+void TestSuggestionRanker::soundKeyIndexFindsKeysOneCodeAway()
 {
-    // The dictionary's wider search costs several usual ones: it is not
-    // asked when a usual row is close ("receive"), and its rows join when
-    // none is ("psychology" for "sykology"), each row once.
-    const SuggestionRanker ranker(tableOf({{"receive", 20}, {"psychology", 20}, {"sociology", 50}}));
-    int asked = 0;
-    const SuggestionRanker::WiderRows widerRows = [&asked] {
-        ++asked;
-        return QStringList{"sociology", "psychology"};
+    // "psychology" and "sykology" differ in more than their key's vowels:
+    // their keys are one code apart, as are "shuger" and "sugar"; "zeebra"
+    // is as far from "zebra" as from "phone".
+    const SoundKeyIndex index(
+        tableOf({{"psychology", 20}, {"sociology", 35}, {"sugar", 10}, {"phone", 10}, {"zebra", 40}}), 50);
+    const auto near = [&index](const char* typed) {
+        return sorted(index.wordsWithKeyNear(soundsLikeKey(QString::fromLatin1(typed)), 10));
     };
-    QCOMPARE(ranker.scoredRank(u"recieve"_s, {"receive"}, acceptsAll, widerRows).front().word, "receive");
-    QCOMPARE(asked, 0);
-    QStringList rows;
-    for (const RankedWord& row : ranker.scoredRank(u"sykology"_s, {"sociology"}, acceptsAll, widerRows))
-        rows << row.word;
-    QCOMPARE(asked, 1);
-    rows.sort();
-    QCOMPARE(rows, (QStringList{"psychology", "sociology"}));
+    QVERIFY(near("sykology").contains("psychology"));
+    QVERIFY(!near("sykology").contains("sugar"));
+    QVERIFY(!near("psychology").contains("psychology")); // its own key is wordsWithKey's
+    QCOMPARE(near("zzzzzzzzz"), QStringList{});
+    // The commonest first, and no more than asked.
+    const SoundKeyIndex many(tableOf({{"cat", 30}, {"cap", 10}, {"cab", 20}, {"can", 40}}), 50);
+    QCOMPARE(inOrder(many.wordsWithKeyNear(soundsLikeKey(u"kad"_s), 2)), (QStringList{"cap", "cab"}));
 }
 
 void TestSuggestionRanker::missedSpaceIsOneSlip()
