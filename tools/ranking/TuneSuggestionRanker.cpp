@@ -170,13 +170,14 @@ double objective(const std::vector<List>& lists, const RankingWeights& weights)
     return sum;
 }
 
-// @p weights without the candidates for hard lines: no word is weak enough
-// for the wider search, and a missed space costs what any space and any
-// candidate of several words cost.
+// @p weights without what is there for hard lines: no word is weak enough
+// for the wider search, a missed space costs what any space and any
+// candidate of several words cost, and no letter group is cheaper than its letters.
 RankingWeights withoutHardLineCandidates(RankingWeights weights)
 {
     weights.weakBest = std::numeric_limits<double>::infinity();
     weights.missedSpace = weights.edit.punctuation + weights.multiWord;
+    weights.edit.letterGroup = std::numeric_limits<double>::infinity();
     return weights;
 }
 
