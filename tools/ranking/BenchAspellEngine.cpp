@@ -451,8 +451,8 @@ void printSourceShares(const std::vector<Misspelling>& list, const PlainAspell& 
     }
 }
 
-bool benchAccuracy(AspellEngine& engine, const PlainAspell& plain, const PlainAspell& badSpellers,
-                   const lexidot::SuggestionRanker& ranker, const QString& path)
+bool benchAccuracy(AspellEngine& engine, const PlainAspell& plain, const lexidot::SuggestionRanker& ranker,
+                   const QString& path, const std::string& homeDir)
 {
     const std::vector<Misspelling> list = readMisspellings(path);
     if (list.empty()) {
@@ -461,9 +461,6 @@ bool benchAccuracy(AspellEngine& engine, const PlainAspell& plain, const PlainAs
     }
     const GroupAccuracy plainAccuracy = measureAccuracy(list, plain, [&plain](const QString& word) {
         return plain.isCorrect(word) ? std::nullopt : std::optional(plain.suggestions(word));
-    });
-    const GroupAccuracy plainBadSpellers = measureAccuracy(list, plain, [&badSpellers](const QString& word) {
-        return badSpellers.isCorrect(word) ? std::nullopt : std::optional(badSpellers.suggestions(word));
     });
     const GroupAccuracy ours = measureAccuracy(list, plain, [&engine](const QString& word) {
         const std::u16string text = word.toStdU16String();
@@ -483,6 +480,15 @@ bool benchAccuracy(AspellEngine& engine, const PlainAspell& plain, const PlainAs
             return std::optional(std::vector<QString>(rows.begin(), rows.end()));
         },
         Typed::AsWritten);
+    // Last, and freed at once: Aspell keeps what every search allocated
+    // until the speller goes, some gigabytes for the bad spellers' searches,
+    // which would slow every search after them.
+    const GroupAccuracy plainBadSpellers = [&] {
+        const PlainAspell badSpellers("en_US", homeDir, "bad-spellers");
+        return measureAccuracy(list, plain, [&badSpellers](const QString& word) {
+            return badSpellers.isCorrect(word) ? std::nullopt : std::optional(badSpellers.suggestions(word));
+        });
+    }();
     std::printf("Accuracy over %d lines of %s (%d left out: the dictionary knows none of their corrections)\n",
                 ours[0].lines, qPrintable(path), ours[0].skipped);
     printAccuracy("  Plain Aspell, \"normal\" suggestion mode", plainAccuracy[0]);
@@ -528,10 +534,9 @@ int main(int argc, char** argv)
         benchFullInputBox(engine);
         benchMemory(home.path().toStdString());
         const lexidot::SuggestionRanker ranker = lexidot::SuggestionRanker::load("en_US");
-        const PlainAspell badSpellers("en_US", home.path().toStdString(), "bad-spellers");
         bool ok = true;
         for (const QString& path : paths)
-            ok = benchAccuracy(engine, plain, badSpellers, ranker, path) && ok;
+            ok = benchAccuracy(engine, plain, ranker, path, home.path().toStdString()) && ok;
         return ok ? 0 : 1;
     } catch (const lexidot::EngineConnectError& error) {
         std::fprintf(stderr, "%s: %s\n", error.caption().c_str(), error.what());
