@@ -114,7 +114,9 @@ bool isForeignToEnglish(const QString& word)
 
 AspellEngine::AspellEngine(const std::string& language, const std::string& homeDir, const RankingDataDirs& rankingData)
     : m_session(std::make_unique<AspellSession>(language, homeDir)),
-      m_ranker(SuggestionRanker::load(language, rankingData)), m_englishDictionary(isEnglish(language))
+      m_ranker(std::async(std::launch::async,
+                          [language, rankingData] { return SuggestionRanker::load(language, rankingData); })),
+      m_englishDictionary(isEnglish(language))
 {
 }
 
@@ -300,7 +302,7 @@ std::vector<RankedWord> AspellEngine::ranked(const QString& typed, QStringList r
     // than the search: only its first rows are ranked, the rest follow.
     const QStringList beyondRanked = rows.mid(rankedAspellRows);
     rows = rows.first(std::min<qsizetype>(rows.size(), rankedAspellRows));
-    std::vector<RankedWord> ranked = m_ranker.scoredRank(typed, rows, [this](const QString& candidate) {
+    std::vector<RankedWord> ranked = ranker().scoredRank(typed, rows, [this](const QString& candidate) {
         const QByteArray utf8 = candidate.toUtf8();
         return aspell_speller_check(m_session->speller(), utf8.constData(), int(utf8.size())) == 1;
     });
@@ -322,7 +324,7 @@ std::vector<RankedWord> AspellEngine::rankedInCompound(const QString& compound, 
     const QString part = compound.mid(partStart, partLength);
     std::vector<RankedWord> rows = replacedRows(compound, partStart, partLength, ranked(part, dictionaryRows(part)));
     for (RankedWord& row : rows)
-        row.score += m_ranker.multiWordCost();
+        row.score += ranker().multiWordCost();
     const std::vector<RankedWord> wholeRows = ranked(compound, dictionaryRows(compound));
     rows.insert(rows.end(), wholeRows.begin(), wholeRows.end());
     return rows;

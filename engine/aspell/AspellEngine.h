@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -125,9 +126,14 @@ private:
     // The texts of the rows of @p readings, likeliest first, each once.
     static std::vector<std::u16string> mergedRows(const std::vector<ReadingRows>& readings);
 
+    // The ranking, loaded off the caller's thread; the first ranking waits for what is left of it.
+    const SuggestionRanker& ranker() const { return m_ranker.get(); }
+
     std::unique_ptr<AspellSession> m_session;
-    // Apart from the session, so that a renewed speller keeps it.
-    SuggestionRanker m_ranker;
+    // Apart from the session, so that a renewed speller keeps it. Its data
+    // takes longer to read than the dictionary, and a window can show
+    // before it is needed.
+    std::shared_future<SuggestionRanker> m_ranker;
     bool m_englishDictionary;
     std::unordered_map<char32_t, bool> m_alphabet;
 };

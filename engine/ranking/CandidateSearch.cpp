@@ -1,6 +1,7 @@
 #include "engine/ranking/CandidateSearch.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 namespace lexidot {
@@ -143,6 +144,26 @@ std::vector<std::string> wordsTwoSlipsAway(const std::string& typed, const WordF
     for (const std::string& slip : commonFirstSlips(typed))
         collectCheapSlipAway(slip, collector);
     return std::move(collector).found();
+}
+
+std::vector<std::string> wordsSplitInTwo(const std::string& typed, const WordFrequency& words, int maxLevel)
+{
+    std::vector<std::string> splits;
+    if (words.empty() || typed.size() < 2 || typed.size() > maxSearchedSize)
+        return splits;
+    const auto common = [&](std::string_view part) {
+        const int level = words.level(part);
+        return level != WordFrequency::unknownLevel && level <= maxLevel;
+    };
+    const std::string_view text = typed;
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        // Not inside a letter of several bytes.
+        if ((std::uint8_t(text[at]) & 0xc0) == 0x80)
+            continue;
+        if (common(text.substr(0, at)) && common(text.substr(at)))
+            splits.push_back(typed.substr(0, at) + ' ' + typed.substr(at));
+    }
+    return splits;
 }
 
 } // namespace lexidot

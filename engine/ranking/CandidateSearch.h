@@ -22,4 +22,9 @@ std::vector<std::string> wordsOneSlipAway(const std::string& typed, const WordFr
 std::vector<std::string> wordsTwoSlipsAway(const std::string& typed, const WordFrequency& words, int maxLevel,
                                            std::size_t maxLength = 20);
 
+/// The ways @p typed splits into two words of @p words up to @p maxLevel,
+/// each as the two words with a space between ("in fact" for "infact"):
+/// the text of a writer who left the space out. @p typed is lowered UTF-8.
+std::vector<std::string> wordsSplitInTwo(const std::string& typed, const WordFrequency& words, int maxLevel);
+
 } // namespace lexidot

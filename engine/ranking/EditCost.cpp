@@ -180,11 +180,49 @@ std::vector<SoundSpellings> applicableSpellings(const QString& typed, const QStr
     return found;
 }
 
+// A letter group that applies between a typed word and a word: where its
+// typed letters end in the typed word, and what it costs.
+struct GroupEnd
+{
+    QStringView typed, meant;
+    std::vector<bool> endsInTyped; // by position in the typed word, 0 to its size
+    double cost;
+};
+
+std::vector<GroupEnd> applicableGroups(const QString& typed, const QString& word, const EditCosts& costs)
+{
+    std::vector<GroupEnd> found;
+    for (const LetterGroupSlip& group : letterGroupSlips()) {
+        if (!typed.contains(group.typed) || !word.contains(group.meant))
+            continue;
+        GroupEnd end{group.typed, group.meant, std::vector<bool>(std::size_t(typed.size() + 1)),
+                     costs.letterGroup + costs.letterGroupRarity * group.rarerBits};
+        for (qsizetype i = 1; i <= typed.size(); ++i)
+            end.endsInTyped[std::size_t(i)] = endsAt(typed, i, group.typed);
+        found.push_back(std::move(end));
+    }
+    return found;
+}
+
+// @p groups by where their meant letters end in @p word, from 0 to its size:
+// the few that end at a cell are all the edit cost looks at there.
+std::vector<std::vector<const GroupEnd*>> byEndInWord(const std::vector<GroupEnd>& groups, const QString& word)
+{
+    std::vector<std::vector<const GroupEnd*>> byEnd(std::size_t(word.size() + 1));
+    for (const GroupEnd& group : groups)
+        for (qsizetype j = 1; j <= word.size(); ++j)
+            if (endsAt(word, j, group.meant))
+                byEnd[std::size_t(j)].push_back(&group);
+    return byEnd;
+}
+
 } // namespace
 
 double editCost(const QString& typed, const QString& word, const EditCosts& costs)
 {
     const std::vector<SoundSpellings> sounds = applicableSpellings(typed, word);
+    const std::vector<GroupEnd> applicable = applicableGroups(typed, word, costs);
+    const std::vector<std::vector<const GroupEnd*>> groups = byEndInWord(applicable, word);
     // A letter's cost to add or leave out depends on the letter alone, not
     // on the cell: worked out once per letter, not once per cell.
     std::vector<double> extra(std::size_t(typed.size())), missing(std::size_t(word.size()));
@@ -215,6 +253,9 @@ double editCost(const QString& typed, const QString& word, const EditCosts& cost
             for (const SoundSpellings& sound : sounds)
                 if (endsAt(typed, i, sound.a) && endsAt(word, j, sound.b))
                     best = std::min(best, at(i - sound.a.size(), j - sound.b.size()) + costs.soundAlike);
+            for (const GroupEnd* group : groups[std::size_t(j)])
+                if (group->endsInTyped[std::size_t(i)])
+                    best = std::min(best, at(i - group->typed.size(), j - group->meant.size()) + group->cost);
             at(i, j) = best;
         }
     }

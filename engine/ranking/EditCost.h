@@ -25,6 +25,11 @@ struct EditCosts
     // Per bit a letter is typed extra or left out more rarely than the average
     // letter (LetterSlips.h): an "h" left out is likelier than an "x".
     double letterRarity = 0.0;
+    // A group of letters slipped together as writers most often slip one
+    // (LetterSlips.h: "" for "ti", "y" for "ie"), plus so much per bit the
+    // group is rarer than the commonest.
+    double letterGroup = 0.5;
+    double letterGroupRarity = 0.1;
 
     bool operator==(const EditCosts&) const = default;
 };

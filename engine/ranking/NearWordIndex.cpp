@@ -71,6 +71,16 @@ bool lettersCloseEnough(std::uint32_t a, std::uint32_t b, std::size_t slips)
     return std::popcount(a & ~b) <= int(slips) && std::popcount(b & ~a) <= int(slips);
 }
 
+// Whether @p part is @p whole with letters left out, keeping their order.
+bool isSubsequence(std::string_view part, std::string_view whole)
+{
+    std::size_t at = 0;
+    for (const char c : whole)
+        if (at < part.size() && part[at] == c)
+            ++at;
+    return at == part.size();
+}
+
 } // namespace
 
 NearWordIndex::NearWordIndex(const WordFrequency& words, int maxLevel)
@@ -105,18 +115,23 @@ NearWordIndex::NearWordIndex(const WordFrequency& words, int maxLevel)
     });
 }
 
-void NearWordIndex::appendBucket(std::uint8_t first, std::size_t size, std::string_view typed,
-                                 std::uint32_t typedLetters, std::size_t slips, std::vector<std::string>& found) const
+template <typename Visit>
+void NearWordIndex::forEachInBucket(std::uint8_t first, std::size_t size, Visit visit) const
 {
     const std::size_t bucket = bucketOf(first, size);
     for (std::uint32_t index = m_bucketStarts[bucket]; index < m_bucketStarts[bucket + 1]; ++index) {
-        if (!lettersCloseEnough(typedLetters, m_letters[index], slips))
-            continue;
         const std::size_t at = m_bucketTextStarts[bucket] + (index - m_bucketStarts[bucket]) * size;
-        const std::string_view word = std::string_view(m_text).substr(at, size);
-        if (withinSlips(typed, word, slips))
-            found.emplace_back(word);
+        visit(std::string_view(m_text).substr(at, size), m_letters[index]);
     }
+}
+
+void NearWordIndex::appendBucket(std::uint8_t first, std::size_t size, std::string_view typed,
+                                 std::uint32_t typedLetters, std::size_t slips, std::vector<std::string>& found) const
+{
+    forEachInBucket(first, size, [&](std::string_view word, std::uint32_t letters) {
+        if (lettersCloseEnough(typedLetters, letters, slips) && withinSlips(typed, word, slips))
+            found.emplace_back(word);
+    });
 }
 
 std::vector<std::string> NearWordIndex::wordsNear(std::string_view typed) const
@@ -134,6 +149,24 @@ std::vector<std::string> NearWordIndex::wordsNear(std::string_view typed) const
             break;
         for (std::size_t size = shortest; size <= longest; ++size)
             appendBucket(std::uint8_t(typed[firstAt]), size, typed, typedLetters, slips, found);
+    }
+    return found;
+}
+
+std::vector<std::string> NearWordIndex::wordsWithLettersLeftOut(std::string_view typed, std::size_t maxLeftOut,
+                                                                std::size_t limit) const
+{
+    std::vector<std::string> found;
+    if (empty() || typed.size() < 2 || typed.size() >= maxWordSize)
+        return found;
+    const std::uint32_t typedLetters = lettersOf(typed);
+    const std::size_t longest = std::min(maxWordSize, typed.size() + maxLeftOut);
+    for (std::size_t size = typed.size() + 2; size <= longest && found.size() < limit; ++size) {
+        forEachInBucket(std::uint8_t(typed[0]), size, [&](std::string_view word, std::uint32_t letters) {
+            if (found.size() < limit && (typedLetters & ~letters) == 0 && word.back() == typed.back()
+                && isSubsequence(typed, word))
+                found.emplace_back(word);
+        });
     }
     return found;
 }

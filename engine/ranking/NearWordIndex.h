@@ -29,10 +29,21 @@ public:
     /// particular order. @p typed is lowered UTF-8; slips count bytes.
     std::vector<std::string> wordsNear(std::string_view typed) const;
 
+    /// The words that are @p typed with two to @p maxLeftOut letters put in
+    /// anywhere but before its first letter or after its last: what a writer
+    /// who left out a syllable or a group of letters typed ("beging" for
+    /// "beginning", "extions" for "extensions"). The words with fewer letters
+    /// left out come first, and at most @p limit are found.
+    std::vector<std::string> wordsWithLettersLeftOut(std::string_view typed, std::size_t maxLeftOut,
+                                                     std::size_t limit) const;
+
     bool empty() const { return m_text.empty(); }
 
 private:
     static std::size_t bucketOf(std::uint8_t first, std::size_t size) { return first * (maxWordSize + 1) + size; }
+    // Calls @p visit(word, its letters) for each word of the bucket.
+    template <typename Visit>
+    void forEachInBucket(std::uint8_t first, std::size_t size, Visit visit) const;
     void appendBucket(std::uint8_t first, std::size_t size, std::string_view typed, std::uint32_t typedLetters,
                       std::size_t slips, std::vector<std::string>& found) const;
 

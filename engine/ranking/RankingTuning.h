@@ -29,15 +29,41 @@ struct RankingWeights
     double multiWord = 0.5;         // a candidate of several words
     double capitalised = 0.2;       // a capital the typed word does not have
     double firstLetter = 0.5;       // the first letter differs, and not by a swap of the first two
+    // A text that is two words with the space between them left out
+    // ("infact") is weighed as that one slip, in place of its edit cost and
+    // of what a candidate of several words costs.
+    double missedSpace = 1.0;
+    // The wider search (CandidateSource::SoundKey, SoundKeyNear,
+    // LettersLeftOut) is asked only when no usual candidate scores below
+    // this: it brings in words far from the typed one, which would push the
+    // right one down on easy slips.
+    double weakBest = 2.0;
+    double widerSearch = 0.5; // a word only the wider search found
 };
 
 /// The weights that the tuning program (tools/ranking/tune_suggestion_ranker) found best: TunedWeights.cpp.
 RankingWeights tunedWeights();
 
+// Where a candidate came from: the first source that offered it.
+enum class CandidateSource {
+    Dictionary,     // one of the dictionary rows
+    GermanLetters,  // the typed word with German letters for their written-out forms
+    IrregularPast,  // the irregular past of a verb typed with a regular ending
+    NearWords,      // a common word a slip or two away (CandidateSearch.h, NearWordIndex.h)
+    MissedSpace,    // the typed text as two common words (wordsSplitInTwo)
+    SoundKey,       // wider search: a common word with the typed word's sounds-like key (SoundKeyIndex.h)
+    LettersLeftOut, // wider search: a common word the typed one is with letters left out (NearWordIndex.h)
+    SoundKeyNear,   // wider search: a common word whose sounds-like key is one code from the typed word's
+};
+
+/// Whether only the wider search, asked when the usual candidates are weak, offers candidates from @p source.
+bool isWiderSearch(CandidateSource source);
+
 // What is known of one candidate before weighing it.
 struct Candidate
 {
     QString word; // as it is shown
+    CandidateSource source = CandidateSource::Dictionary;
     QString lowered;
     int dictionaryRank = -1; // -1 when the dictionary did not offer it
     int rarity = 0;          // steps of size level; 0 without frequency data
@@ -45,6 +71,7 @@ struct Candidate
     int soundsApart = 0;
     bool soundsAlike = false;
     bool multiWord = false;
+    bool missedSpace = false; // the typed text with one space put in
     bool capitalised = false;
     bool firstLetterDiffers = false;
     bool onlyCaseDiffers = false;   // what was typed, with capitals the window took away
@@ -58,7 +85,9 @@ struct Candidate
 class RankingTuning
 {
 public:
-    /// The candidates for @p typed, unweighed: the dictionary's first, in its order.
+    /// The candidates for @p typed, unweighed: the dictionary's first, in its
+    /// order, and those of the wider search last, whether or not they would
+    /// be asked for: scoredOrder() leaves them out when the rest are not weak.
     static std::vector<Candidate> candidates(const SuggestionRanker& ranker, const QString& typed,
                                              const std::vector<QString>& dictionaryOrder,
                                              const SuggestionRanker::Acceptor& accepts);
@@ -71,6 +100,13 @@ public:
 
     /// The candidate's row: its tier and its score within the tier.
     static RankedWord scored(const QString& typedLowered, const Candidate& candidate, const RankingWeights& weights);
+    /// What the slips from the typed word to the candidate cost: a missed
+    /// space is weighed apart (RankingWeights::missedSpace), so costs nothing here.
+    static double editCostOf(const QString& typedLowered, const Candidate& candidate, const EditCosts& costs);
+    /// Whether the usual candidates, scored as @p rows, leave the word meant
+    /// in doubt, so that the wider search is asked: none is pinned, and none
+    /// scores below RankingWeights::weakBest.
+    static bool isWeak(const std::vector<RankedWord>& rows, const RankingWeights& weights);
     /// The tier a candidate is pinned to, or RowTier::Scored.
     static RowTier tierOf(const Candidate& candidate);
     /// The score less the edit cost, which is the costly part to compute;

@@ -3,6 +3,7 @@
 #include "engine/ranking/CandidateSearch.h"
 #include "engine/ranking/GermanLetters.h"
 #include "engine/ranking/RankingTuning.h"
+#include "engine/ranking/SoundKeyIndex.h"
 #include "engine/ranking/SoundsLike.h"
 #include "engine/text/Utf16Text.h"
 
@@ -25,6 +26,31 @@ constexpr int addedWordsMaxLevel = 50;
 // shorter typed word has hundreds of words that close, and the dictionary
 // finds the right one among its own.
 constexpr std::size_t nearWordsMinSize = 5;
+
+// A missed space is looked for between everyday words only: with rarer ones
+// nearly every typed word splits somewhere ("hel lo").
+constexpr int splitWordsMaxLevel = 35;
+
+// The wider search, for a word of this many bytes or more: a shorter one
+// sounds like, or is a part of, too many words to tell the one meant.
+constexpr std::size_t widerSearchMinSize = 4;
+// The commonest words of a sounds-like key that are weighed; a short key can
+// have hundreds.
+constexpr std::size_t soundKeyWordsLimit = 24;
+// Keys one code away are looked for from this many codes: a shorter key is
+// one code from a large share of all words.
+constexpr qsizetype soundKeyNearMinSize = 3;
+// The most letters a writer leaves out of one word, in a syllable or two,
+// and never more than half as many as were typed: a short word is part of
+// hundreds of longer ones ("sing" of every "s…ing"), of which the words
+// with the fewest letters left out are kept.
+constexpr std::size_t lettersLeftOutMax = 5;
+constexpr std::size_t lettersLeftOutWordsLimit = 32;
+
+bool hasWiderSearch(const QString& typedLowered)
+{
+    return std::size_t(typedLowered.toUtf8().size()) >= widerSearchMinSize;
+}
 
 int rarityStep(int level)
 {
@@ -75,7 +101,12 @@ const RankingWeights& tunedWeightsOnce()
 
 SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts, IrregularVerbs verbs)
     : m_frequency(std::move(frequency)), m_counts(std::move(counts)), m_verbs(std::move(verbs)),
-      m_nearWords(m_frequency, addedWordsMaxLevel), m_weights(&tunedWeightsOnce())
+      m_nearWords(m_frequency, addedWordsMaxLevel), m_weights(&tunedWeightsOnce()),
+      // Off the caller's thread, so that loading waits for none of it; the
+      // first weak word waits for what is left. The copy of the table is
+      // a few megabytes for a moment, against a ranker that moves.
+      m_soundKeys(
+          std::async(std::launch::async, [words = m_frequency] { return SoundKeyIndex(words, addedWordsMaxLevel); }))
 {
 }
 
@@ -123,6 +154,8 @@ Candidate SuggestionRanker::describe(const QString& typedLowered, const QString&
     candidate.countRarity = countRarityOf(candidate.lowered);
     candidate.soundsApart = keyDistance(typedKey, soundsLikeKey(candidate.lowered));
     candidate.multiWord = word.contains(u' ') || word.contains(u'-');
+    candidate.missedSpace =
+        candidate.lowered.count(u' ') == 1 && QString(candidate.lowered).remove(u' ') == typedLowered;
     candidate.capitalised = startsWithCapital(word) && !startsWithCapital(typedLowered);
     candidate.firstLetterDiffers = firstLetterDiffers(typedLowered, candidate.lowered);
     candidate.soundsAlike = candidate.soundsApart == 0;
@@ -130,45 +163,107 @@ Candidate SuggestionRanker::describe(const QString& typedLowered, const QString&
     return candidate;
 }
 
-std::vector<Candidate> SuggestionRanker::candidates(const QString& typed, const std::vector<QString>& dictionaryOrder,
-                                                    const Acceptor& accepts) const
+// The candidates found so far, each word once: a word more than one source
+// offers keeps the first one's.
+class SuggestionRanker::CandidateList
 {
-    const QString typedLowered = typed.toLower();
-    const QString typedKey = soundsLikeKey(typedLowered);
-    std::vector<Candidate> found;
-    for (const QString& word : dictionaryOrder)
-        found.push_back(describe(typedLowered, typedKey, word, int(found.size())));
-    auto offered = [&found](const QString& word) {
-        return std::any_of(found.begin(), found.end(), [&](const Candidate& c) { return c.word == word; });
-    };
-    auto add = [&](const std::string& key) {
+public:
+    CandidateList(const SuggestionRanker& ranker, const QString& typed, const Acceptor& accepts)
+        : m_ranker(ranker), m_accepts(accepts), m_typedLowered(typed.toLower()),
+          m_typedKey(soundsLikeKey(m_typedLowered))
+    {
+    }
+
+    void addDictionaryRow(const QString& word)
+    {
+        m_found.push_back(m_ranker.describe(m_typedLowered, m_typedKey, word, int(m_found.size())));
+    }
+
+    /// Adds @p key, lowered, as the dictionary accepts it: as it is or with a capital first letter.
+    void add(const std::string& key, CandidateSource source)
+    {
         QString word = QString::fromStdString(key);
-        if (!accepts(word)) {
+        if (word.contains(u' ')) {
+            const QStringList parts = word.split(u' ');
+            if (!std::all_of(parts.begin(), parts.end(), m_accepts))
+                return;
+        } else if (!m_accepts(word)) {
             word[0] = word[0].toUpper();
-            if (!accepts(word))
+            if (!m_accepts(word))
                 return;
         }
-        if (!offered(word))
-            found.push_back(describe(typedLowered, typedKey, word, -1));
-    };
+        if (isOffered(word))
+            return;
+        m_found.push_back(m_ranker.describe(m_typedLowered, m_typedKey, word, -1));
+        m_found.back().source = source;
+    }
+
+    const QString& typedLowered() const { return m_typedLowered; }
+    const QString& typedKey() const { return m_typedKey; }
+    std::vector<Candidate>& found() { return m_found; }
+
+private:
+    bool isOffered(const QString& word) const
+    {
+        return std::any_of(m_found.begin(), m_found.end(), [&](const Candidate& c) { return c.word == word; });
+    }
+
+    const SuggestionRanker& m_ranker;
+    const Acceptor& m_accepts;
+    const QString m_typedLowered;
+    const QString m_typedKey;
+    std::vector<Candidate> m_found;
+};
+
+void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector<QString>& dictionaryOrder) const
+{
+    const QString& typedLowered = list.typedLowered();
+    for (const QString& word : dictionaryOrder)
+        list.addDictionaryRow(word);
     const std::vector<QString> germanSpellings = withGermanLetters(typedLowered);
     for (const QString& spelling : germanSpellings)
-        add(spelling.toStdString());
+        list.add(spelling.toStdString(), CandidateSource::GermanLetters);
     const QStringList pastForms = m_verbs.pastFormsFor(typedLowered);
     for (const QString& form : pastForms)
-        add(form.toStdString());
+        list.add(form.toStdString(), CandidateSource::IrregularPast);
     const std::string typedUtf8 = typedLowered.toStdString();
     for (const std::string& key : wordsTwoSlipsAway(typedUtf8, m_frequency, addedWordsMaxLevel))
-        add(key);
+        list.add(key, CandidateSource::NearWords);
     if (typedUtf8.size() >= nearWordsMinSize)
         for (const std::string& key : m_nearWords.wordsNear(typedUtf8))
-            add(key);
-    for (Candidate& candidate : found) {
+            list.add(key, CandidateSource::NearWords);
+    for (const std::string& split : wordsSplitInTwo(typedUtf8, m_frequency, splitWordsMaxLevel))
+        list.add(split, CandidateSource::MissedSpace);
+    for (Candidate& candidate : list.found()) {
         candidate.lettersWrittenOut =
             std::find(germanSpellings.begin(), germanSpellings.end(), candidate.lowered) != germanSpellings.end();
         candidate.irregularPast = pastForms.contains(candidate.lowered);
     }
-    return found;
+}
+
+void SuggestionRanker::addWiderCandidates(CandidateList& list) const
+{
+    if (!hasWiderSearch(list.typedLowered()))
+        return;
+    const std::string typedUtf8 = list.typedLowered().toStdString();
+    const SoundKeyIndex& soundKeys = m_soundKeys.get();
+    for (const std::string& key : soundKeys.wordsWithKey(list.typedKey(), soundKeyWordsLimit))
+        list.add(key, CandidateSource::SoundKey);
+    if (list.typedKey().size() >= soundKeyNearMinSize)
+        for (const std::string& key : soundKeys.wordsWithKeyNear(list.typedKey(), soundKeyWordsLimit))
+            list.add(key, CandidateSource::SoundKeyNear);
+    const std::size_t leftOut = std::min(lettersLeftOutMax, typedUtf8.size() / 2);
+    for (const std::string& key : m_nearWords.wordsWithLettersLeftOut(typedUtf8, leftOut, lettersLeftOutWordsLimit))
+        list.add(key, CandidateSource::LettersLeftOut);
+}
+
+std::vector<Candidate> SuggestionRanker::candidates(const QString& typed, const std::vector<QString>& dictionaryOrder,
+                                                    const Acceptor& accepts) const
+{
+    CandidateList list(*this, typed, accepts);
+    addUsualCandidates(list, dictionaryOrder);
+    addWiderCandidates(list);
+    return std::move(list.found());
 }
 
 std::vector<Candidate> RankingTuning::candidates(const SuggestionRanker& ranker, const QString& typed,
@@ -193,10 +288,28 @@ RowTier RankingTuning::tierOf(const Candidate& candidate)
     return RowTier::Scored;
 }
 
+bool isWiderSearch(CandidateSource source)
+{
+    return source == CandidateSource::SoundKey || source == CandidateSource::SoundKeyNear
+           || source == CandidateSource::LettersLeftOut;
+}
+
+double RankingTuning::editCostOf(const QString& typedLowered, const Candidate& candidate, const EditCosts& costs)
+{
+    return candidate.missedSpace ? 0.0 : editCost(typedLowered, candidate.lowered, costs);
+}
+
 RankedWord RankingTuning::scored(const QString& typedLowered, const Candidate& candidate, const RankingWeights& weights)
 {
     return {candidate.word, tierOf(candidate),
-            editCost(typedLowered, candidate.lowered, weights.edit) + scoreBeyondEdits(candidate, weights)};
+            editCostOf(typedLowered, candidate, weights.edit) + scoreBeyondEdits(candidate, weights)};
+}
+
+bool RankingTuning::isWeak(const std::vector<RankedWord>& rows, const RankingWeights& weights)
+{
+    return std::none_of(rows.begin(), rows.end(), [&weights](const RankedWord& row) {
+        return row.tier < RowTier::Scored || (row.tier == RowTier::Scored && row.score < weights.weakBest);
+    });
 }
 
 double RankingTuning::scoreBeyondEdits(const Candidate& candidate, const RankingWeights& weights)
@@ -214,7 +327,11 @@ double RankingTuning::scoreBeyondEdits(const Candidate& candidate, const Ranking
     score += weights.soundsApart * candidate.soundsApart;
     score -= weights.soundsAlike * candidate.soundsAlike;
     score += weights.unknownWord * (candidate.rarity == unknownRarity);
-    score += weights.multiWord * candidate.multiWord;
+    if (candidate.missedSpace)
+        score += weights.missedSpace;
+    else
+        score += weights.multiWord * candidate.multiWord;
+    score += weights.widerSearch * isWiderSearch(candidate.source);
     score += weights.capitalised * candidate.capitalised;
     score += weights.firstLetter * candidate.firstLetterDiffers;
     return score;
@@ -238,7 +355,12 @@ std::vector<RankedWord> RankingTuning::scoredOrder(const QString& typed, const s
     const QString typedLowered = typed.toLower();
     std::vector<RankedWord> ranked;
     for (const Candidate& candidate : candidates)
-        ranked.push_back(scored(typedLowered, candidate, weights));
+        if (!isWiderSearch(candidate.source))
+            ranked.push_back(scored(typedLowered, candidate, weights));
+    if (isWeak(ranked, weights))
+        for (const Candidate& candidate : candidates)
+            if (isWiderSearch(candidate.source))
+                ranked.push_back(scored(typedLowered, candidate, weights));
     sortRanked(ranked);
     return ranked;
 }
@@ -255,8 +377,21 @@ std::vector<QString> RankingTuning::order(const QString& typed, const std::vecto
 std::vector<RankedWord> SuggestionRanker::scoredRank(const QString& typed, const QStringList& dictionaryOrder,
                                                      const Acceptor& accepts) const
 {
-    const std::vector<QString> offered(dictionaryOrder.begin(), dictionaryOrder.end());
-    return RankingTuning::scoredOrder(typed, candidates(typed, offered, accepts), *m_weights);
+    // As RankingTuning::scoredOrder weighs all candidates, with the wider
+    // search made only when it is asked.
+    CandidateList list(*this, typed, accepts);
+    addUsualCandidates(list, std::vector<QString>(dictionaryOrder.begin(), dictionaryOrder.end()));
+    std::vector<RankedWord> ranked;
+    for (const Candidate& candidate : list.found())
+        ranked.push_back(RankingTuning::scored(list.typedLowered(), candidate, *m_weights));
+    if (RankingTuning::isWeak(ranked, *m_weights) && hasWiderSearch(list.typedLowered())) {
+        const std::size_t usual = list.found().size();
+        addWiderCandidates(list);
+        for (std::size_t i = usual; i < list.found().size(); ++i)
+            ranked.push_back(RankingTuning::scored(list.typedLowered(), list.found()[i], *m_weights));
+    }
+    sortRanked(ranked);
+    return ranked;
 }
 
 QStringList SuggestionRanker::rank(const QString& typed, const QStringList& dictionaryOrder,
@@ -272,13 +407,12 @@ std::vector<std::u16string> SuggestionRanker::rank(const std::u16string& typed,
                                                    const std::vector<std::u16string>& dictionaryOrder,
                                                    const Acceptor& accepts) const
 {
-    std::vector<QString> offered;
+    QStringList offered;
     for (const std::u16string& word : dictionaryOrder)
-        offered.push_back(fromUtf16(word));
-    const QString typedText = fromUtf16(typed);
+        offered.append(fromUtf16(word));
     std::vector<std::u16string> ranked;
-    for (const QString& word : RankingTuning::order(typedText, candidates(typedText, offered, accepts), *m_weights))
-        ranked.push_back(toUtf16(word));
+    for (const RankedWord& row : scoredRank(fromUtf16(typed), offered, accepts))
+        ranked.push_back(toUtf16(row.word));
     return ranked;
 }
 

@@ -2,12 +2,14 @@
 
 #include "engine/ranking/IrregularVerbs.h"
 #include "engine/ranking/NearWordIndex.h"
+#include "engine/ranking/SoundKeyIndex.h"
 #include "engine/ranking/WordFrequency.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -56,8 +58,11 @@ void sortRanked(std::vector<RankedWord>& words);
 // comes first more often: how far the typed word is from each candidate, how
 // common the candidate is, how alike they sound, and the dictionary's own
 // order. It adds common words one slip away that the dictionary left out,
-// the typed word with German letters for their written-out forms, and the
-// irregular past of a verb typed with a regular ending.
+// the typed word with German letters for their written-out forms, the
+// irregular past of a verb typed with a regular ending, and the two words a
+// missed space joined; for a word whose candidates are all weak, it also
+// looks wider: words that sound alike or nearly so, and words with letters
+// left out.
 // The size levels tell everyday words from rare ones; the word counts,
 // finer, tell which of two everyday words is the likelier. Both are
 // optional; without them the other signs still rank. What the ranking
@@ -96,8 +101,13 @@ private:
     // The tuning program weighs the candidates itself, many times over.
     friend class RankingTuning;
 
+    class CandidateList;
     std::vector<Candidate> candidates(const QString& typed, const std::vector<QString>& dictionaryOrder,
                                       const Acceptor& accepts) const;
+    // The dictionary rows and the words the ranking always adds.
+    void addUsualCandidates(CandidateList& list, const std::vector<QString>& dictionaryOrder) const;
+    // The words of the wider search, for when the usual ones are weak (RankingTuning::isWeak).
+    void addWiderCandidates(CandidateList& list) const;
     Candidate describe(const QString& typedLowered, const QString& typedKey, const QString& word,
                        int dictionaryRank) const;
     int rarityOf(const QString& lowered) const;
@@ -108,6 +118,7 @@ private:
     IrregularVerbs m_verbs;
     NearWordIndex m_nearWords;
     const RankingWeights* m_weights; // the tuned ones, which outlive every ranker
+    std::shared_future<SoundKeyIndex> m_soundKeys;
 };
 
 } // namespace lexidot

@@ -18,26 +18,32 @@ namespace lexidot {
 // These came from coordinate descent (steps 0.2, 0.1, 0.05, a quarter of
 // those for the count rarity) for the most right words first and in the top
 // 4 on both lists, lowered, with the substitution cost fixed at 1. Each
-// round started from the last.
+// round started from the last, the last round with the letter groups'
+// costs, hard lines weighed as much as all, outside the benchmark's
+// held-out quarter. A missed space cheaper than this put split words before
+// the word meant on more one-word lines than it mended two-word ones, and
+// the wider search's words only help when they cost nothing more.
 RankingWeights tunedWeights()
 {
     RankingWeights weights;
-    weights.edit.vowelForVowel = 0.800;
-    weights.edit.keyboardNeighbour = 0.950;
+    weights.edit.vowelForVowel = 0.700;
+    weights.edit.keyboardNeighbour = 0.750;
     weights.edit.extraLetter = 0.875;
     weights.edit.missingLetter = 0.425;
     weights.edit.extraVowel = 0.775;
     weights.edit.missingVowel = 0.475;
-    weights.edit.doubling = 0.475;
+    weights.edit.doubling = 0.325;
     weights.edit.swap = 0.550;
-    weights.edit.moved = 0.800;
+    weights.edit.moved = 0.700;
     weights.edit.punctuation = 1.250;
-    weights.edit.soundAlike = 0.750;
+    weights.edit.soundAlike = 0.650;
     weights.edit.apostrophe = 1.200;
     weights.edit.contraction = 1.000;
     weights.edit.letterRarity = 0.100;
+    weights.edit.letterGroup = 0.500;
+    weights.edit.letterGroupRarity = 0.100;
     weights.rarity = 0.100;
-    weights.countRarity = 0.100;
+    weights.countRarity = 0.113;
     weights.rarityPastCommon = 0.000;
     weights.dictionaryRank = 0.000;
     weights.notFromDictionary = 0.200;
@@ -47,6 +53,9 @@ RankingWeights tunedWeights()
     weights.multiWord = 1.500;
     weights.capitalised = 0.250;
     weights.firstLetter = 0.175;
+    weights.missedSpace = 2.550;
+    weights.weakBest = 1.600;
+    weights.widerSearch = 0.050;
     return weights;
 }
 

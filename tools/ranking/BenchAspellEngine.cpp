@@ -11,6 +11,7 @@
 #include "PlainAspell.h"
 
 #include "engine/aspell/AspellEngine.h"
+#include "engine/ranking/RankingTuning.h"
 #include "engine/text/Utf16Text.h"
 #include "ui/TypedForm.h"
 
@@ -24,6 +25,7 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -88,14 +90,37 @@ void printTimings(const char* what, const Timings& timings)
                 timings.median, timings.p95, timings.p99, timings.max);
 }
 
+// No candidate of the usual search is near it, so it asks the wider search as well.
+const std::u16string weakWord = u"qwrtpsdfgk";
+
+// Only the constructor is timed: an engine's destructor waits for what its
+// ranking still builds off the main thread (SuggestionRanker), which the
+// window meets once, on quitting.
+Timings timeLoads(int runs, const std::function<std::unique_ptr<lexidot::SpellEngine>()>& load)
+{
+    std::vector<double> milliseconds;
+    for (int i = 0; i < runs; ++i) {
+        std::unique_ptr<lexidot::SpellEngine> engine;
+        milliseconds.push_back(timeMs([&] { engine = load(); }));
+    }
+    return summarise(std::move(milliseconds));
+}
+
 void benchLoad(const std::string& homeDir)
 {
     std::printf("Load\n");
     printTimings("  plain Aspell", timeRepeatedly(20, [&] { PlainAspell aspell("en_US", homeDir); }));
+    std::optional<AspellEngine> first;
     std::printf("  first AspellEngine(\"en_US\")             %8.3f ms\n",
-                timeMs([&] { AspellEngine engine("en_US", homeDir); }));
-    printTimings("  connectAspellEngine() (locale choice)", timeRepeatedly(20, [] { lexidot::connectAspellEngine(); }));
-    printTimings("  AspellEngine(\"en_US\")", timeRepeatedly(20, [&] { AspellEngine engine("en_US", homeDir); }));
+                timeMs([&] { first.emplace("en_US", homeDir); }));
+    // Asked at once, a word waits for the ranking data, and a weak one for the sound-key index too.
+    std::printf("  its first suggestions, asked at once      %8.3f ms\n",
+                timeMs([&] { first->suggestions(weakWord); }));
+    first.reset();
+    printTimings("  connectAspellEngine() (locale choice)",
+                 timeLoads(20, [] { return lexidot::connectAspellEngine(); }));
+    printTimings("  AspellEngine(\"en_US\")",
+                 timeLoads(20, [&] { return std::make_unique<AspellEngine>("en_US", homeDir); }));
 }
 
 void benchCheck(AspellEngine& engine)
@@ -197,6 +222,7 @@ void benchMemory(const std::string& homeDir)
     const QStringList misspellings{"teh",        "recieve", "accomodation", "wierd",
                                    "definately", "occured", "seperate",     "untill"};
     AspellEngine engine("en_US", homeDir);
+    engine.suggestions(weakWord);
     const long before = residentKiB();
     QElapsedTimer timer;
     timer.start();
@@ -344,7 +370,89 @@ void printGroups(const char* engine, const GroupAccuracy& groups)
     }
 }
 
-bool benchAccuracy(AspellEngine& engine, const PlainAspell& plain, const QString& path)
+const char* sourceName(lexidot::CandidateSource source)
+{
+    using lexidot::CandidateSource;
+    switch (source) {
+    case CandidateSource::Dictionary:
+        return "dictionary rows";
+    case CandidateSource::GermanLetters:
+        return "German letters";
+    case CandidateSource::IrregularPast:
+        return "irregular past";
+    case CandidateSource::NearWords:
+        return "common words a few slips away";
+    case CandidateSource::MissedSpace:
+        return "missed space";
+    case CandidateSource::SoundKey:
+        return "wider: same sounds-like key";
+    case CandidateSource::LettersLeftOut:
+        return "wider: letters left out";
+    case CandidateSource::SoundKeyNear:
+        return "wider: sounds-like key one off";
+    }
+    return "?";
+}
+
+constexpr std::size_t sourceCount = std::size_t(lexidot::CandidateSource::SoundKeyNear) + 1;
+
+struct SourceShare
+{
+    int lines = 0;
+    std::array<int, sourceCount> found{}, topFour{};
+};
+
+// Which source offered the word meant, on the lines whose rows hold it, and
+// how often it then stands in the top 4: where the right words come from.
+// The candidates are plain Aspell's rows and the ranking's own, weighed as
+// the tuning weighs them; a word two sources offer is the first one's.
+void printSourceShares(const std::vector<Misspelling>& list, const PlainAspell& plain,
+                       const lexidot::SuggestionRanker& ranker)
+{
+    using lexidot::RankingTuning;
+    const auto accepts = [&plain](const QString& word) { return plain.isCorrect(word); };
+    const lexidot::RankingWeights weights = lexidot::tunedWeights();
+    std::array<SourceShare, 2> shares; // all lines, hard lines
+    for (const Misspelling& line : list) {
+        if (line.codespellFormat && !knowsACorrection(line, accepts))
+            continue;
+        const QString typed = line.typed.toLower();
+        const bool hard = isHard(line);
+        ++shares[0].lines;
+        shares[1].lines += hard;
+        if (plain.isCorrect(typed))
+            continue;
+        const std::vector<lexidot::Candidate> candidates =
+            RankingTuning::candidates(ranker, typed, plain.suggestions(typed), accepts);
+        const std::vector<lexidot::RankedWord> order = RankingTuning::scoredOrder(typed, candidates, weights);
+        const auto right = std::find_if(order.begin(), order.end(),
+                                        [&](const lexidot::RankedWord& row) { return line.meant.contains(row.word); });
+        if (right == order.end())
+            continue;
+        const auto candidate = std::find_if(candidates.begin(), candidates.end(),
+                                            [&](const lexidot::Candidate& c) { return c.word == right->word; });
+        const auto source = std::size_t(candidate->source);
+        const bool topFour = right - order.begin() < 4;
+        for (std::size_t group = 0; group < (hard ? 2 : 1); ++group) {
+            ++shares[group].found[source];
+            shares[group].topFour[source] += topFour;
+        }
+    }
+    std::printf("  Which source found the word meant (share of the lines; in brackets, with it in the top 4)\n");
+    std::printf("    %-32s %22s %22s\n", "", "all lines", "hard lines");
+    for (std::size_t source = 0; source < sourceCount; ++source) {
+        std::printf("    %-32s", sourceName(lexidot::CandidateSource(source)));
+        for (const SourceShare& share : shares) {
+            const double lines = std::max(1, share.lines);
+            std::printf("  %6.2f %% (%6.2f %%)   ", 100.0 * share.found[source] / lines,
+                        100.0 * share.topFour[source] / lines);
+        }
+        std::printf("\n");
+    }
+}
+
+bool benchAccuracy(AspellEngine& engine, const PlainAspell& plain, const lexidot::SuggestionRanker& ranker,
+                   const QString& path, const std::string& homeDir)
 {
     const std::vector<Misspelling> list = readMisspellings(path);
     if (list.empty()) {
@@ -372,6 +480,15 @@ bool benchAccuracy(AspellEngine& engine, const PlainAspell& plain, const QString
             return std::optional(std::vector<QString>(rows.begin(), rows.end()));
         },
         Typed::AsWritten);
+    // Last, and freed at once: Aspell keeps what every search allocated
+    // until the speller goes, some gigabytes for the bad spellers' searches,
+    // which would slow every search after them.
+    const GroupAccuracy plainBadSpellers = [&] {
+        const PlainAspell badSpellers("en_US", homeDir, "bad-spellers");
+        return measureAccuracy(list, plain, [&badSpellers](const QString& word) {
+            return badSpellers.isCorrect(word) ? std::nullopt : std::optional(badSpellers.suggestions(word));
+        });
+    }();
     std::printf("Accuracy over %d lines of %s (%d left out: the dictionary knows none of their corrections)\n",
                 ours[0].lines, qPrintable(path), ours[0].skipped);
     printAccuracy("  Plain Aspell, \"normal\" suggestion mode", plainAccuracy[0]);
@@ -379,8 +496,10 @@ bool benchAccuracy(AspellEngine& engine, const PlainAspell& plain, const QString
     printAccuracy("  Lexidot as the window shows it (typed as the list writes it, rows compared exactly)", shown[0]);
     std::printf("  By kind of line\n");
     printGroups("plain Aspell", plainAccuracy);
+    printGroups("Aspell, bad-spellers", plainBadSpellers);
     printGroups("Lexidot, ranked", ours);
     printGroups("Lexidot, as shown", shown);
+    printSourceShares(list, plain, ranker);
     return true;
 }
 
@@ -404,6 +523,8 @@ int main(int argc, char** argv)
         const PlainAspell plain("en_US", home.path().toStdString());
         const double withPlain = residentMegabytes();
         AspellEngine engine("en_US", home.path().toStdString());
+        // What the engine loads and builds off the main thread is all there once a weak word is answered.
+        engine.suggestions(weakWord);
         std::printf("Resident memory\n  plain Aspell                             %6.1f MB\n"
                     "  AspellEngine(\"en_US\") added to it       %6.1f MB\n",
                     withPlain - atStart, residentMegabytes() - withPlain);
@@ -412,9 +533,10 @@ int main(int argc, char** argv)
         benchJunk(engine);
         benchFullInputBox(engine);
         benchMemory(home.path().toStdString());
+        const lexidot::SuggestionRanker ranker = lexidot::SuggestionRanker::load("en_US");
         bool ok = true;
         for (const QString& path : paths)
-            ok = benchAccuracy(engine, plain, path) && ok;
+            ok = benchAccuracy(engine, plain, ranker, path, home.path().toStdString()) && ok;
         return ok ? 0 : 1;
     } catch (const lexidot::EngineConnectError& error) {
         std::fprintf(stderr, "%s: %s\n", error.caption().c_str(), error.what());

@@ -1,12 +1,15 @@
 // Finds the weights of the suggestion ranking: collects each misspelling's
 // candidates once, then searches the weights one at a time (coordinate
 // descent) for the most right words first and in the top 4 over the lists.
-// Tunes on the even lines of each list and reports the odd ones apart, so
-// that a weight that only fits the lines it saw shows up. Prints the weights
+// Tunes on lines outside the benchmark's held-out quarter (isHeldOut) and
+// reports that quarter apart, so that a weight that only fits the lines it
+// saw shows up. Prints the weights
 // it found for engine/ranking/TunedWeights.cpp.
 //
-// Usage: tune_suggestion_ranker [--misses] [list ...]   (misspelling TAB correct, or codespell's format)
+// Usage: tune_suggestion_ranker [--misses] [--hard-weight W] [list ...]
+//   (misspelling TAB correct, or codespell's format)
 //   --misses: print the lines whose word meant is not first with today's weights, and stop.
+//   --hard-weight: how much the hard lines (two slips or more) count beside all lines; 1 by default.
 
 #include "MisspellingList.h"
 #include "PlainAspell.h"
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <limits>
 
 using lexidot::Candidate;
 using lexidot::RankingWeights;
@@ -31,6 +35,8 @@ struct Case
     std::vector<Candidate> candidates;
     std::vector<std::size_t> right;      // the candidates that are a word meant
     std::vector<lexidot::RowTier> tiers; // each candidate's: a pinned one comes first whatever its score
+    bool hard = false;                   // two slips or more from the word meant (isHard)
+    bool heldOut = false;                // one of the quarter never tuned on (isHeldOut), as the benchmark has it
     // The edit cost of each candidate under editCostsOf, kept while only the other weights change.
     mutable std::vector<double> editCosts;
     mutable lexidot::EditCosts editCostsOf;
@@ -49,12 +55,12 @@ List collect(const QString& path, const PlainAspell& aspell, const lexidot::Sugg
     List list{path, {}, {}, {}, 0, 0};
     const auto accepts = [&aspell](const QString& word) { return aspell.isCorrect(word); };
     for (const Misspelling& line : readMisspellings(path)) {
-        const bool anyKnown = std::any_of(line.meant.begin(), line.meant.end(), accepts);
-        if (!anyKnown && line.codespellFormat) {
+        // A correction of two words counts too: "a lot" is known when "a" and "lot" are.
+        if (line.codespellFormat && !knowsACorrection(line, accepts)) {
             ++list.skipped;
             continue;
         }
-        Case c{line.typed.toLower(), line.meant, {}, {}, {}, {}, {}};
+        Case c{line.typed.toLower(), line.meant, {}, {}, {}, isHard(line), isHeldOut(line), {}, {}};
         if (!aspell.isCorrect(c.typed))
             c.candidates = lexidot::RankingTuning::candidates(ranker, c.typed, aspell.suggestions(c.typed), accepts);
         for (std::size_t i = 0; i < c.candidates.size(); ++i) {
@@ -65,10 +71,16 @@ List collect(const QString& path, const PlainAspell& aspell, const lexidot::Sugg
         list.cases.push_back(std::move(c));
         ++list.lines;
     }
-    // About 4,000 lines to tune on keep a round of the search to seconds.
-    const std::size_t stride = std::max<std::size_t>(2, list.cases.size() / 4000);
-    for (std::size_t i = 0; i < list.cases.size(); ++i)
-        (i % stride == 0 ? list.tuned : list.heldOut).push_back(&list.cases[i]);
+    // About 4,000 lines to tune on keep a round of the search to seconds; the
+    // held-out quarter is the benchmark's, so that its figures tell of lines the tuning never saw.
+    const std::size_t stride = std::max<std::size_t>(1, list.cases.size() * 3 / 4 / 4000);
+    std::size_t tunable = 0;
+    for (const Case& c : list.cases) {
+        if (c.heldOut)
+            list.heldOut.push_back(&c);
+        else if (tunable++ % stride == 0)
+            list.tuned.push_back(&c);
+    }
     return list;
 }
 
@@ -83,48 +95,90 @@ std::size_t rankOfRight(const Case& c, const RankingWeights& weights, std::vecto
     if (c.editCosts.size() != c.candidates.size() || !(c.editCostsOf == weights.edit)) {
         c.editCosts.clear();
         for (const Candidate& candidate : c.candidates)
-            c.editCosts.push_back(lexidot::editCost(c.typed, candidate.lowered, weights.edit));
+            c.editCosts.push_back(lexidot::RankingTuning::editCostOf(c.typed, candidate, weights.edit));
         c.editCostsOf = weights.edit;
     }
     scores.clear();
     for (std::size_t i = 0; i < c.candidates.size(); ++i)
         scores.push_back(c.editCosts[i] + lexidot::RankingTuning::scoreBeyondEdits(c.candidates[i], weights));
+    // The wider search's candidates count only when the rest are weak, as RankingTuning::isWeak tells.
+    bool weak = true;
+    for (std::size_t i = 0; i < scores.size() && weak; ++i)
+        if (!lexidot::isWiderSearch(c.candidates[i].source))
+            weak = c.tiers[i] > lexidot::RowTier::Scored
+                   || (c.tiers[i] == lexidot::RowTier::Scored && scores[i] >= weights.weakBest);
+    const auto counts = [&](std::size_t i) { return weak || !lexidot::isWiderSearch(c.candidates[i].source); };
     std::size_t best = c.candidates.size();
     for (const std::size_t right : c.right) {
+        if (!counts(right))
+            continue;
         std::size_t above = 0;
         for (std::size_t i = 0; i < scores.size(); ++i)
-            above += c.tiers[i] < c.tiers[right]
-                     || (c.tiers[i] == c.tiers[right]
-                         && (scores[i] < scores[right] || (scores[i] == scores[right] && i < right)));
+            above += counts(i)
+                     && (c.tiers[i] < c.tiers[right]
+                         || (c.tiers[i] == c.tiers[right]
+                             && (scores[i] < scores[right] || (scores[i] == scores[right] && i < right))));
         best = std::min(best, above);
     }
     return best;
 }
 
-Figures measure(const std::vector<const Case*>& cases, const RankingWeights& weights)
+enum class Lines { All, Hard };
+
+Figures measure(const std::vector<const Case*>& cases, const RankingWeights& weights, Lines lines = Lines::All)
 {
-    int first = 0, topFour = 0;
+    int first = 0, topFour = 0, counted = 0;
     std::vector<double> scores;
     for (const Case* pointer : cases) {
         const Case& c = *pointer;
+        if (lines == Lines::Hard && !c.hard)
+            continue;
+        ++counted;
         if (c.right.empty())
             continue;
         const std::size_t best = rankOfRight(c, weights, scores);
         first += best == 0;
         topFour += best < 4;
     }
-    const double total = std::max<double>(1, double(cases.size()));
+    const double total = std::max<double>(1, double(counted));
     return {100.0 * first / total, 100.0 * topFour / total};
 }
+
+// How much the hard lines count beside all lines, of which they are a few
+// per cent: at 1, a point on the hard lines weighs as much as a point on all.
+double hardLinesWeight = 1.0;
+
+// The figures on all lines of each list that the tuning must not fall below,
+// those of the ranking without the candidates it adds for hard lines: what
+// the hard lines gain must not be paid for by the easy ones.
+std::vector<Figures> floors;
+// What each point below a floor costs the objective: far more than any gain.
+constexpr double belowFloorCost = 20;
 
 double objective(const std::vector<List>& lists, const RankingWeights& weights)
 {
     double sum = 0;
-    for (const List& list : lists) {
-        const Figures figures = measure(list.tuned, weights);
-        sum += figures.first + figures.topFour;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const Figures figures = measure(lists[i].tuned, weights);
+        const Figures hard = measure(lists[i].tuned, weights, Lines::Hard);
+        sum += figures.first + figures.topFour + hardLinesWeight * (hard.first + hard.topFour);
+        if (i < floors.size())
+            sum -=
+                belowFloorCost
+                * (std::max(0.0, floors[i].first - figures.first) + std::max(0.0, floors[i].topFour - figures.topFour));
     }
     return sum;
+}
+
+// @p weights without what is there for hard lines: no word is weak enough
+// for the wider search, a missed space costs what any space and any
+// candidate of several words cost, and no letter group is cheaper than its letters.
+RankingWeights withoutHardLineCandidates(RankingWeights weights)
+{
+    weights.weakBest = std::numeric_limits<double>::infinity();
+    weights.missedSpace = weights.edit.punctuation + weights.multiWord;
+    weights.edit.letterGroup = std::numeric_limits<double>::infinity();
+    return weights;
 }
 
 struct Parameter
@@ -155,6 +209,8 @@ const Parameter parameters[] = {
     {"apostrophe", nullptr, &lexidot::EditCosts::apostrophe},
     {"contraction", nullptr, &lexidot::EditCosts::contraction},
     {"letterRarity", nullptr, &lexidot::EditCosts::letterRarity},
+    {"letterGroup", nullptr, &lexidot::EditCosts::letterGroup},
+    {"letterGroupRarity", nullptr, &lexidot::EditCosts::letterGroupRarity},
     {"rarity", &RankingWeights::rarity, nullptr},
     {"countRarity", &RankingWeights::countRarity, nullptr, 0.25},
     {"rarityPastCommon", &RankingWeights::rarityPastCommon, nullptr},
@@ -166,6 +222,9 @@ const Parameter parameters[] = {
     {"multiWord", &RankingWeights::multiWord, nullptr},
     {"capitalised", &RankingWeights::capitalised, nullptr},
     {"firstLetter", &RankingWeights::firstLetter, nullptr},
+    {"missedSpace", &RankingWeights::missedSpace, nullptr},
+    {"weakBest", &RankingWeights::weakBest, nullptr},
+    {"widerSearch", &RankingWeights::widerSearch, nullptr},
 };
 
 // Tries each weight a step up and down, keeping what helps, with the steps
@@ -218,9 +277,14 @@ void printMisses(const List& list, const RankingWeights& weights, std::FILE* out
 void report(const std::vector<List>& lists, const RankingWeights& weights, const char* what)
 {
     for (const List& list : lists) {
-        const Figures tuned = measure(list.tuned, weights), heldOut = measure(list.heldOut, weights);
-        std::printf("%-10s %s: tuned lines first %.2f %% top 4 %.2f %%; held-out lines first %.2f %% top 4 %.2f %%\n",
-                    what, qPrintable(list.name), tuned.first, tuned.topFour, heldOut.first, heldOut.topFour);
+        for (const Lines lines : {Lines::All, Lines::Hard}) {
+            const Figures tuned = measure(list.tuned, weights, lines);
+            const Figures heldOut = measure(list.heldOut, weights, lines);
+            std::printf("%-8s %-5s %s: tuned lines first %.2f %% top 4 %.2f %%; held-out lines first %.2f %% top 4 "
+                        "%.2f %%\n",
+                        what, lines == Lines::All ? "all" : "hard", qPrintable(list.name), tuned.first, tuned.topFour,
+                        heldOut.first, heldOut.topFour);
+        }
     }
 }
 
@@ -233,6 +297,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (QByteArray(argv[i]) == "--misses")
             onlyMisses = true;
+        else if (QByteArray(argv[i]) == "--hard-weight" && i + 1 < argc)
+            hardLinesWeight = QByteArray(argv[++i]).toDouble();
         else
             paths << QString::fromLocal8Bit(argv[i]);
     }
@@ -252,6 +318,10 @@ int main(int argc, char** argv)
                     lists.back().lines, lists.back().skipped);
     }
     report(lists, lexidot::tunedWeights(), "current");
+    const RankingWeights floorWeights = withoutHardLineCandidates(lexidot::tunedWeights());
+    report(lists, floorWeights, "floor");
+    for (const List& list : lists)
+        floors.push_back(measure(list.tuned, floorWeights));
     if (onlyMisses) {
         for (const List& list : lists)
             printMisses(list, lexidot::tunedWeights(), stdout);

@@ -55,6 +55,8 @@ private slots:
 
     void intendedWordRanksHigh_data();
     void intendedWordRanksHigh();
+    void hardMisspellingGivesItsWordInTopFour_data();
+    void hardMisspellingGivesItsWordInTopFour();
     void lowerCasedProperNounKeepsItsCapitalFirst_data();
     void lowerCasedProperNounKeepsItsCapitalFirst();
     void sameWordGivesSameList();
@@ -514,6 +516,43 @@ void TestAspellEngine::intendedWordRanksHigh()
     QVERIFY2(rank >= 0 && rank < within, qPrintable(suggestions.mid(0, 6).join(", ")));
 }
 
+void TestAspellEngine::hardMisspellingGivesItsWordInTopFour_data()
+{
+    // Several slips from the word meant, as weak spellers make them; none
+    // from the lists the ranking was tuned on.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("intended");
+    QTest::newRow("syllable left out: govment") << "govment"
+                                                << "government";
+    QTest::newRow("letters left out: beautful") << "beautful"
+                                                << "beautiful";
+    QTest::newRow("spelt by sound: nolege") << "nolege"
+                                            << "knowledge";
+    QTest::newRow("spelt by sound: kwestion") << "kwestion"
+                                              << "question";
+    QTest::newRow("spelt by sound: acshually") << "acshually"
+                                               << "actually";
+    QTest::newRow("spelt by sound: diffrunt") << "diffrunt"
+                                              << "different";
+    // Only the wider search has it: its sounds-like key is one code off.
+    QTest::newRow("spelt by sound, found by the wider search: sykology") << "sykology"
+                                                                         << "psychology";
+    QTest::newRow("missed space: indepth") << "indepth"
+                                           << "in depth";
+    QTest::newRow("missed space in a text: we went indepth") << "we went indepth"
+                                                             << "we went in depth";
+}
+
+void TestAspellEngine::hardMisspellingGivesItsWordInTopFour()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, intended);
+    QVERIFY(!m_engine->isCorrect(u16(typed)));
+    const QStringList suggestions = toStringList(m_engine->suggestions(u16(typed)));
+    const qsizetype rank = suggestions.indexOf(intended);
+    QVERIFY2(rank >= 0 && rank < 4, qPrintable(suggestions.mid(0, 6).join(", ")));
+}
+
 void TestAspellEngine::lowerCasedProperNounKeepsItsCapitalFirst_data()
 {
     QTest::addColumn<QString>("typed");
@@ -538,10 +577,17 @@ void TestAspellEngine::lowerCasedProperNounKeepsItsCapitalFirst()
 
 void TestAspellEngine::sameWordGivesSameList()
 {
-    for (const char* typed : {"thier", "recieve", "acommodate", "paris", "definately"}) {
-        const QStringList first = toStringList(m_engine->suggestions(u16(typed)));
+    // Hard ones too, whose rows come partly from the wider search and its
+    // index built off the main thread: an engine asked at once, while that
+    // may still be building, gives the rows of one long loaded.
+    const QStringList words{"thier",   "recieve", "acommodate", "paris",     "definately",
+                            "govment", "nolege",  "indepth",    "autoamlly", "extions"};
+    AspellEngine fresh("en_US", m_home.path().toStdString());
+    for (const QString& typed : words) {
+        const QStringList first = toStringList(fresh.suggestions(u16(typed)));
         QVERIFY(!first.isEmpty());
         QCOMPARE(toStringList(m_engine->suggestions(u16(typed))), first);
+        QCOMPARE(toStringList(fresh.suggestions(u16(typed))), first);
     }
 }
 

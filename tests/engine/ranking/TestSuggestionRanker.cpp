@@ -6,6 +6,7 @@
 #include "engine/text/LookAlikeLetters.h"
 #include "engine/ranking/NearWordIndex.h"
 #include "engine/ranking/RankingTuning.h"
+#include "engine/ranking/SoundKeyIndex.h"
 #include "engine/ranking/SoundsLike.h"
 #include "engine/ranking/SuggestionRanker.h"
 #include "engine/ranking/WordFrequency.h"
@@ -29,6 +30,7 @@ private slots:
     void slipCostsLessThanPlainEdit();
     void editCostCountsEachEdit_data();
     void editCostCountsEachEdit();
+    void letterGroupIsOneSlip();
     void apostropheCostsByWhatFollows();
     void lettersThatSlipOftenCostLess();
 
@@ -54,6 +56,16 @@ private slots:
     void searchSkipsLongTextAndEmptyTable();
     void nearWordsAreWithinSlipsAndStartAlike_data();
     void nearWordsAreWithinSlipsAndStartAlike();
+    void splitsAreIntoTwoCommonWords_data();
+    void splitsAreIntoTwoCommonWords();
+    void wordsWithLettersLeftOut_data();
+    void wordsWithLettersLeftOut();
+    void wordsWithFewestLettersLeftOutComeFirst();
+    void soundKeyIndexFindsWordsThatSoundAlike_data();
+    void soundKeyIndexFindsWordsThatSoundAlike();
+    void widerSearchOnlyForWeakCandidates();
+    void soundKeyIndexFindsKeysOneCodeAway();
+    void missedSpaceIsOneSlip();
 
     void commonWordBeatsRareOneAtSameDistance();
     void countsTellEverydayWordsApart();
@@ -72,11 +84,17 @@ WordFrequency tableOf(const std::vector<std::pair<std::string, int>>& words)
     return table;
 }
 
-QStringList sorted(std::vector<std::string> words)
+QStringList inOrder(const std::vector<std::string>& words)
 {
     QStringList list;
     for (const std::string& word : words)
         list << QString::fromStdString(word);
+    return list;
+}
+
+QStringList sorted(const std::vector<std::string>& words)
+{
+    QStringList list = inOrder(words);
     list.sort();
     return list;
 }
@@ -170,6 +188,21 @@ void TestSuggestionRanker::editCostCountsEachEdit()
     EditCosts unit;
     unit.vowelForVowel = unit.keyboardNeighbour = unit.doubling = unit.swap = unit.moved = unit.punctuation = 1;
     QCOMPARE(editCost(typed, word, unit), cost);
+}
+
+void TestSuggestionRanker::letterGroupIsOneSlip()
+{
+    // "it" left out of "condition" is one of the groups writers slip
+    // together: it costs one group's slip, or its two letters when that is less.
+    EditCosts costs;
+    costs.letterGroupRarity = 0;
+    costs.letterGroup = 0.5;
+    QCOMPARE(editCost("condion", "condition", costs), 0.5);
+    costs.letterGroup = 5;
+    QCOMPARE(editCost("condion", "condition", costs), 2.0);
+    // "dit" is no group: the group "it" and the letter "d".
+    costs.letterGroup = 0.5;
+    QCOMPARE(editCost("conion", "condition", costs), 1.5);
 }
 
 void TestSuggestionRanker::apostropheCostsByWhatFollows()
@@ -526,6 +559,130 @@ void TestSuggestionRanker::nearWordsAreWithinSlipsAndStartAlike()
     const NearWordIndex index(table, 50);
     QCOMPARE(sorted(index.wordsNear(typed.toStdString())), found);
     QVERIFY(NearWordIndex().wordsNear(typed.toStdString()).empty());
+}
+
+void TestSuggestionRanker::splitsAreIntoTwoCommonWords_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("splits");
+    QTest::newRow("two words") << "infact" << QStringList{"in fact"};
+    QTest::newRow("one letter first") << "alot" << QStringList{"a lot"};
+    QTest::newRow("two ways") << "notable" << QStringList{"no table", "not able"};
+    QTest::newRow("a rare part") << "inzebra" << QStringList{};
+    QTest::newRow("a part no word") << "infactx" << QStringList{};
+    QTest::newRow("one letter") << "a" << QStringList{};
+    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("inside a letter of two bytes") << u"inét"_s << QStringList{};
+}
+
+void TestSuggestionRanker::splitsAreIntoTwoCommonWords()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, splits);
+    const WordFrequency table = tableOf({{"in", 10},
+                                         {"fact", 10},
+                                         {"a", 10},
+                                         {"lot", 10},
+                                         {"no", 10},
+                                         {"not", 10},
+                                         {"table", 10},
+                                         {"able", 20},
+                                         {"zebra", 80},
+                                         {"\xc3", 10},
+                                         {"\xa9t", 10}});
+    QCOMPARE(sorted(wordsSplitInTwo(typed.toStdString(), table, 35)), splits);
+}
+
+void TestSuggestionRanker::wordsWithLettersLeftOut_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("syllable left out") << "beging" << QStringList{"beginning"};
+    QTest::newRow("letters left out apart") << "extions" << QStringList{"extensions"};
+    QTest::newRow("five letters left out") << "comucion" << QStringList{"communication"};
+    QTest::newRow("one letter left out is the usual search's") << "tabe" << QStringList{};
+    QTest::newRow("first letter left out") << "eginning" << QStringList{};
+    QTest::newRow("last letter left out") << "beginnin" << QStringList{};
+    QTest::newRow("letters out of order") << "bgeing" << QStringList{};
+    QTest::newRow("too short") << "b" << QStringList{};
+}
+
+void TestSuggestionRanker::wordsWithLettersLeftOut()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, found);
+    const WordFrequency table =
+        tableOf({{"beginning", 10}, {"extensions", 20}, {"communication", 20}, {"table", 10}, {"begging", 80}});
+    const NearWordIndex index(table, 50);
+    QCOMPARE(sorted(index.wordsWithLettersLeftOut(typed.toStdString(), 5, 10)), found);
+}
+
+void TestSuggestionRanker::wordsWithFewestLettersLeftOutComeFirst()
+{
+    const NearWordIndex index(tableOf({{"beginning", 10}, {"begrudging", 20}, {"bedding", 10}}), 50);
+    QCOMPARE(sorted(index.wordsWithLettersLeftOut("beging", 4, 10)), (QStringList{"beginning", "begrudging"}));
+    QCOMPARE(sorted(index.wordsWithLettersLeftOut("beging", 3, 10)), QStringList{"beginning"});
+    // Past the limit, the longer words are left out.
+    QCOMPARE(sorted(index.wordsWithLettersLeftOut("bg", 8, 2)), (QStringList{"bedding", "beginning"}));
+}
+
+void TestSuggestionRanker::soundKeyIndexFindsWordsThatSoundAlike_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("ph for f") << "fone" << QStringList{"phone"};
+    QTest::newRow("vowels") << "restrant" << QStringList{"restaurant"};
+    QTest::newRow("nothing alike") << "zzz" << QStringList{};
+    QTest::newRow("rarer than asked") << "zeebra" << QStringList{};
+}
+
+void TestSuggestionRanker::soundKeyIndexFindsWordsThatSoundAlike()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, found);
+    const SoundKeyIndex index(tableOf({{"phone", 10}, {"restaurant", 20}, {"table", 10}, {"zebra", 80}}), 50);
+    QCOMPARE(sorted(index.wordsWithKey(soundsLikeKey(typed), 10)), found);
+}
+
+void TestSuggestionRanker::widerSearchOnlyForWeakCandidates()
+{
+    // "beginning" is only the wider search's: with a close candidate
+    // ("begging", one letter left out) it is not asked; without one it is.
+    const SuggestionRanker ranker(tableOf({{"beginning", 10}, {"begging", 20}}));
+    QVERIFY(!toStringList(ranker.rank(u"beging", {}, acceptsAll)).contains("beginning"));
+    const auto rejectsBegging = [](const QString& word) { return word.toLower() != "begging"; };
+    QCOMPARE(toStringList(ranker.rank(u"beging", {}, rejectsBegging)), QStringList{"beginning"});
+}
+
+void TestSuggestionRanker::soundKeyIndexFindsKeysOneCodeAway()
+{
+    // "psychology" and "sykology" differ in more than their key's vowels:
+    // their keys are one code apart, as are "shuger" and "sugar"; "zeebra"
+    // is as far from "zebra" as from "phone".
+    const SoundKeyIndex index(
+        tableOf({{"psychology", 20}, {"sociology", 35}, {"sugar", 10}, {"phone", 10}, {"zebra", 40}}), 50);
+    const auto near = [&index](const char* typed) {
+        return sorted(index.wordsWithKeyNear(soundsLikeKey(QString::fromLatin1(typed)), 10));
+    };
+    QVERIFY(near("sykology").contains("psychology"));
+    QVERIFY(!near("sykology").contains("sugar"));
+    QVERIFY(!near("psychology").contains("psychology")); // its own key is wordsWithKey's
+    QCOMPARE(near("zzzzzzzzz"), QStringList{});
+    // The commonest first, and no more than asked.
+    const SoundKeyIndex many(tableOf({{"cat", 30}, {"cap", 10}, {"cab", 20}, {"can", 40}}), 50);
+    QCOMPARE(inOrder(many.wordsWithKeyNear(soundsLikeKey(u"kad"_s), 2)), (QStringList{"cap", "cab"}));
+}
+
+void TestSuggestionRanker::missedSpaceIsOneSlip()
+{
+    // Weighed as one slip, the two words of a missed space come before a
+    // word several slips away that the dictionary offered first; each part
+    // must be accepted.
+    const SuggestionRanker ranker(tableOf({{"in", 10}, {"fact", 10}, {"informant", 35}}));
+    const auto offered = u16List({"informant"});
+    QCOMPARE(toStringList(ranker.rank(u"infact", offered, acceptsAll)).value(0), "in fact");
+    const auto rejectsFact = [](const QString& word) { return word != "fact"; };
+    QVERIFY(!toStringList(ranker.rank(u"infact", offered, rejectsFact)).contains("in fact"));
 }
 
 void TestSuggestionRanker::commonWordBeatsRareOneAtSameDistance()
