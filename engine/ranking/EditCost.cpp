@@ -151,6 +151,9 @@ constexpr SoundSpellings soundSpellings[] = {
 // ending at @p j with the first of them put last, or the last put first.
 bool isLetterMoved(const QString& typed, qsizetype i, const QString& word, qsizetype j, qsizetype size)
 {
+    // Asked at every cell: the letters that must match first rule out most.
+    if (typed[i - 1] != word[j - size] && typed[i - size] != word[j - 1])
+        return false;
     const QStringView typedBlock = QStringView(typed).sliced(i - size, size);
     const QStringView wordBlock = QStringView(word).sliced(j - size, size);
     if (typedBlock == wordBlock)
@@ -164,7 +167,11 @@ bool isLetterMoved(const QString& typed, qsizetype i, const QString& word, qsize
 
 bool endsAt(const QString& text, qsizetype end, QStringView part)
 {
-    return end >= part.size() && QStringView(text).sliced(end - part.size(), part.size()) == part;
+    if (end < part.size())
+        return false;
+    // Asked at every cell: the last letter rules out most.
+    return part.isEmpty()
+           || (text[end - 1] == part.back() && QStringView(text).sliced(end - part.size(), part.size()) == part);
 }
 
 // The letters a to z of a text as a set, with one more bit for any other
