@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -150,6 +151,9 @@ constexpr SoundSpellings soundSpellings[] = {
 // ending at @p j with the first of them put last, or the last put first.
 bool isLetterMoved(const QString& typed, qsizetype i, const QString& word, qsizetype j, qsizetype size)
 {
+    // Asked at every cell: the letters that must match first rule out most.
+    if (typed[i - 1] != word[j - size] && typed[i - size] != word[j - 1])
+        return false;
     const QStringView typedBlock = QStringView(typed).sliced(i - size, size);
     const QStringView wordBlock = QStringView(word).sliced(j - size, size);
     if (typedBlock == wordBlock)
@@ -163,18 +167,67 @@ bool isLetterMoved(const QString& typed, qsizetype i, const QString& word, qsize
 
 bool endsAt(const QString& text, qsizetype end, QStringView part)
 {
-    return end >= part.size() && QStringView(text).sliced(end - part.size(), part.size()) == part;
+    if (end < part.size())
+        return false;
+    // Asked at every cell: the last letter rules out most.
+    return part.isEmpty()
+           || (text[end - 1] == part.back() && QStringView(text).sliced(end - part.size(), part.size()) == part);
+}
+
+// The letters a to z of a text as a set, with one more bit for any other
+// character: a cheap first test of whether it can hold a part, asked for
+// every spelling and group of every candidate.
+class LetterSet
+{
+public:
+    explicit LetterSet(QStringView text)
+    {
+        for (const QChar c : text)
+            m_bits |= c >= u'a' && c <= u'z' ? 1u << (c.unicode() - u'a') : otherBit;
+    }
+
+    /// Whether @p text, whose set this is, holds @p part, whose set is @p partLetters.
+    bool contains(QStringView text, QStringView part, LetterSet partLetters) const
+    {
+        if ((partLetters.m_bits & ~m_bits) != 0)
+            return false;
+        const bool settled = part.size() <= 1 && (partLetters.m_bits & otherBit) == 0;
+        return settled || text.contains(part);
+    }
+
+private:
+    static constexpr std::uint32_t otherBit = 1u << 26;
+    std::uint32_t m_bits = 0;
+};
+
+// A sound spelling with the letters of each side.
+struct SoundSpellingLetters
+{
+    SoundSpellings sound;
+    LetterSet a, b;
+};
+
+const std::vector<SoundSpellingLetters>& soundSpellingLetters()
+{
+    static const std::vector<SoundSpellingLetters> all = [] {
+        std::vector<SoundSpellingLetters> letters;
+        for (const SoundSpellings& sound : soundSpellings)
+            letters.push_back({sound, LetterSet(sound.a), LetterSet(sound.b)});
+        return letters;
+    }();
+    return all;
 }
 
 // The sound spellings that can apply between @p typed and @p word: the
 // typed one in the typed word and the other in the word meant.
-std::vector<SoundSpellings> applicableSpellings(const QString& typed, const QString& word)
+std::vector<SoundSpellings> applicableSpellings(const QString& typed, LetterSet typedLetters, const QString& word,
+                                                LetterSet wordLetters)
 {
     std::vector<SoundSpellings> found;
-    for (const SoundSpellings& sound : soundSpellings) {
-        if (typed.contains(sound.a) && word.contains(sound.b))
+    for (const auto& [sound, a, b] : soundSpellingLetters()) {
+        if (typedLetters.contains(typed, sound.a, a) && wordLetters.contains(word, sound.b, b))
             found.push_back(sound);
-        if (typed.contains(sound.b) && word.contains(sound.a))
+        if (typedLetters.contains(typed, sound.b, b) && wordLetters.contains(word, sound.a, a))
             found.push_back({sound.b, sound.a});
     }
     return found;
@@ -189,11 +242,32 @@ struct GroupEnd
     double cost;
 };
 
-std::vector<GroupEnd> applicableGroups(const QString& typed, const QString& word, const EditCosts& costs)
+// A letter group slip with the letters of each side.
+struct GroupSlipLetters
+{
+    const LetterGroupSlip* group;
+    LetterSet typed, meant;
+};
+
+const std::vector<GroupSlipLetters>& groupSlipLetters()
+{
+    static const std::vector<GroupSlipLetters> all = [] {
+        std::vector<GroupSlipLetters> letters;
+        for (const LetterGroupSlip& group : letterGroupSlips())
+            letters.push_back({&group, LetterSet(group.typed), LetterSet(group.meant)});
+        return letters;
+    }();
+    return all;
+}
+
+std::vector<GroupEnd> applicableGroups(const QString& typed, LetterSet typedLetters, const QString& word,
+                                       LetterSet wordLetters, const EditCosts& costs)
 {
     std::vector<GroupEnd> found;
-    for (const LetterGroupSlip& group : letterGroupSlips()) {
-        if (!typed.contains(group.typed) || !word.contains(group.meant))
+    for (const auto& [slip, typedSide, meantSide] : groupSlipLetters()) {
+        const LetterGroupSlip& group = *slip;
+        if (!typedLetters.contains(typed, group.typed, typedSide)
+            || !wordLetters.contains(word, group.meant, meantSide))
             continue;
         GroupEnd end{group.typed, group.meant, std::vector<bool>(std::size_t(typed.size() + 1)),
                      costs.letterGroup + costs.letterGroupRarity * group.rarerBits};
@@ -220,8 +294,9 @@ std::vector<std::vector<const GroupEnd*>> byEndInWord(const std::vector<GroupEnd
 
 double editCost(const QString& typed, const QString& word, const EditCosts& costs)
 {
-    const std::vector<SoundSpellings> sounds = applicableSpellings(typed, word);
-    const std::vector<GroupEnd> applicable = applicableGroups(typed, word, costs);
+    const LetterSet typedLetters(typed), wordLetters(word);
+    const std::vector<SoundSpellings> sounds = applicableSpellings(typed, typedLetters, word, wordLetters);
+    const std::vector<GroupEnd> applicable = applicableGroups(typed, typedLetters, word, wordLetters, costs);
     const std::vector<std::vector<const GroupEnd*>> groups = byEndInWord(applicable, word);
     // A letter's cost to add or leave out depends on the letter alone, not
     // on the cell: worked out once per letter, not once per cell.

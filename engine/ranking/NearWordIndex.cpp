@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <cstdlib>
 
 namespace lexidot {
 
@@ -18,8 +18,9 @@ constexpr std::size_t alignmentColumns = NearWordIndex::maxWordSize + maxSlips +
 // Whether the optimal-string-alignment distance of @p a and @p b is at most
 // @p slips. Only the cells within @p slips of the diagonal can be that
 // close, so only those are worked out, row by row, and the search is given
-// up as soon as a whole row is past the limit. Both are at most
-// NearWordIndex::maxWordSize + maxSlips bytes.
+// up as soon as no cell of a row can still end within the limit: what is
+// left of the two words costs at least the difference of their lengths.
+// Both are at most NearWordIndex::maxWordSize + maxSlips bytes.
 bool withinSlips(std::string_view a, std::string_view b, std::size_t slips)
 {
     const auto far = std::uint8_t(slips + 1); // any distance past the limit
@@ -35,13 +36,17 @@ bool withinSlips(std::string_view a, std::string_view b, std::size_t slips)
         const std::size_t first = i > slips ? i - slips : 1;
         const std::size_t last = std::min(b.size(), i + slips);
         current[first - 1] = first == 1 ? std::uint8_t(std::min<std::size_t>(i, far)) : far;
-        std::uint8_t rowBest = current[first - 1];
+        const auto leftOfA = std::ptrdiff_t(a.size() - i);
+        auto atLeast = [&](std::size_t j) {
+            return current[j] + std::size_t(std::abs(leftOfA - std::ptrdiff_t(b.size() - j)));
+        };
+        std::size_t rowBest = atLeast(first - 1);
         for (std::size_t j = first; j <= last; ++j) {
             int best = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + int(a[i - 1] != b[j - 1])});
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
                 best = std::min(best, older[j - 2] + 1);
             current[j] = std::uint8_t(std::min<int>(best, far));
-            rowBest = std::min(rowBest, current[j]);
+            rowBest = std::min(rowBest, atLeast(j));
         }
         if (last < b.size())
             current[last + 1] = far;
@@ -63,12 +68,29 @@ std::uint32_t lettersOf(std::string_view word)
     return letters;
 }
 
+// Whether @p bits has at most @p most bits set. Counted by clearing the
+// lowest a few times: std::popcount is a library call on the x86-64 baseline,
+// and this runs for every word of a bucket.
+bool hasAtMostBits(std::uint32_t bits, std::size_t most)
+{
+    for (std::size_t cleared = 0; cleared < most && bits != 0; ++cleared)
+        bits &= bits - 1;
+    return bits == 0;
+}
+
 // A slip brings in one letter at most and takes away one at most, so words
 // of which one has more letters the other lacks than @p slips are too far
-// apart to compare.
-bool lettersCloseEnough(std::uint32_t a, std::uint32_t b, std::size_t slips)
+// apart to compare. A word @p wordLongerBy bytes longer than the typed one
+// takes that many slips that put letters in, none of which takes a typed
+// letter away (and the other way round for a shorter word).
+bool lettersCloseEnough(std::uint32_t typed, std::uint32_t word, std::size_t slips, std::ptrdiff_t wordLongerBy)
 {
-    return std::popcount(a & ~b) <= int(slips) && std::popcount(b & ~a) <= int(slips);
+    const auto lengthSlips = std::size_t(std::abs(wordLongerBy));
+    if (lengthSlips > slips)
+        return false;
+    const std::size_t left = slips - lengthSlips;
+    return hasAtMostBits(typed & ~word, wordLongerBy > 0 ? left : slips)
+           && hasAtMostBits(word & ~typed, wordLongerBy < 0 ? left : slips);
 }
 
 // Whether @p part is @p whole with letters left out, keeping their order.
@@ -129,7 +151,8 @@ void NearWordIndex::appendBucket(std::uint8_t first, std::size_t size, std::stri
                                  std::uint32_t typedLetters, std::size_t slips, std::vector<std::string>& found) const
 {
     forEachInBucket(first, size, [&](std::string_view word, std::uint32_t letters) {
-        if (lettersCloseEnough(typedLetters, letters, slips) && withinSlips(typed, word, slips))
+        const auto longerBy = std::ptrdiff_t(size) - std::ptrdiff_t(typed.size());
+        if (lettersCloseEnough(typedLetters, letters, slips, longerBy) && withinSlips(typed, word, slips))
             found.emplace_back(word);
     });
 }

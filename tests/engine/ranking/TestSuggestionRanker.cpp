@@ -540,6 +540,9 @@ void TestSuggestionRanker::nearWordsAreWithinSlipsAndStartAlike_data()
     QTest::newRow("two slips in a short word") << "tqbxe" << QStringList{"table"};
     QTest::newRow("three slips in a long word") << "algoxyzithm" << QStringList{"algorithm"};
     QTest::newRow("four slips in a long word") << "algoxyzwithm" << QStringList{};
+    QTest::newRow("as many letters put in as slips") << "algorih" << QStringList{"algorithm"};
+    QTest::newRow("as many letters left out as slips") << "xalgorithmsx" << both;
+    QTest::newRow("every slip at the end") << "algorithxyz" << both;
     QTest::newRow("first letter changed") << "blgorithm" << QStringList{};
     QTest::newRow("rarer than asked") << "zebar" << QStringList{};
     QTest::newRow("empty") << "" << QStringList{};
