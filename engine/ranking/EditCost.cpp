@@ -200,93 +200,99 @@ private:
     std::uint32_t m_bits = 0;
 };
 
-// A sound spelling with the letters of each side.
-struct SoundSpellingLetters
+// A run of letters typed for another, a sound's spelling or a letter group,
+// with the letters of each side for LetterSet::contains.
+struct RunSlip
 {
-    SoundSpellings sound;
-    LetterSet a, b;
+    QStringView typed, meant;
+    LetterSet typedLetters, meantLetters;
+    double rarerBits; // letter groups only
 };
 
-const std::vector<SoundSpellingLetters>& soundSpellingLetters()
+RunSlip runSlip(QStringView typed, QStringView meant, double rarerBits = 0)
 {
-    static const std::vector<SoundSpellingLetters> all = [] {
-        std::vector<SoundSpellingLetters> letters;
-        for (const SoundSpellings& sound : soundSpellings)
-            letters.push_back({sound, LetterSet(sound.a), LetterSet(sound.b)});
-        return letters;
+    return {typed, meant, LetterSet(typed), LetterSet(meant), rarerBits};
+}
+
+// Every sound spelling, once each way round.
+const std::vector<RunSlip>& soundSpellingSlips()
+{
+    static const std::vector<RunSlip> all = [] {
+        std::vector<RunSlip> slips;
+        for (const SoundSpellings& sound : soundSpellings) {
+            slips.push_back(runSlip(sound.a, sound.b));
+            slips.push_back(runSlip(sound.b, sound.a));
+        }
+        return slips;
     }();
     return all;
 }
 
-// The sound spellings that can apply between @p typed and @p word: the
-// typed one in the typed word and the other in the word meant.
-std::vector<SoundSpellings> applicableSpellings(const QString& typed, LetterSet typedLetters, const QString& word,
-                                                LetterSet wordLetters)
+const std::vector<RunSlip>& groupSlips()
 {
-    std::vector<SoundSpellings> found;
-    for (const auto& [sound, a, b] : soundSpellingLetters()) {
-        if (typedLetters.contains(typed, sound.a, a) && wordLetters.contains(word, sound.b, b))
-            found.push_back(sound);
-        if (typedLetters.contains(typed, sound.b, b) && wordLetters.contains(word, sound.a, a))
-            found.push_back({sound.b, sound.a});
-    }
-    return found;
+    static const std::vector<RunSlip> all = [] {
+        std::vector<RunSlip> slips;
+        for (const LetterGroupSlip& group : letterGroupSlips())
+            slips.push_back(runSlip(group.typed, group.meant, group.rarerBits));
+        return slips;
+    }();
+    return all;
 }
 
-// A letter group that applies between a typed word and a word: where its
-// typed letters end in the typed word, and what it costs.
-struct GroupEnd
+// The typed word and the word it is compared with, with their letters.
+struct WordPair
+{
+    const QString& typed;
+    const QString& word;
+    LetterSet typedLetters{typed}, wordLetters{word};
+};
+
+// A run slip that applies to a word pair: where its typed letters end in the
+// typed word, and what it costs.
+struct SlipEnd
 {
     QStringView typed, meant;
     std::vector<bool> endsInTyped; // by position in the typed word, 0 to its size
     double cost;
 };
 
-// A letter group slip with the letters of each side.
-struct GroupSlipLetters
+// Adds those of @p slips whose typed letters are in the typed word and whose
+// meant letters are in the word, each costing @p cost and @p perRarerBit
+// for each bit it is rarer than the commonest.
+void addApplicable(std::vector<SlipEnd>& found, const std::vector<RunSlip>& slips, double cost, double perRarerBit,
+                   const WordPair& pair)
 {
-    const LetterGroupSlip* group;
-    LetterSet typed, meant;
-};
-
-const std::vector<GroupSlipLetters>& groupSlipLetters()
-{
-    static const std::vector<GroupSlipLetters> all = [] {
-        std::vector<GroupSlipLetters> letters;
-        for (const LetterGroupSlip& group : letterGroupSlips())
-            letters.push_back({&group, LetterSet(group.typed), LetterSet(group.meant)});
-        return letters;
-    }();
-    return all;
-}
-
-std::vector<GroupEnd> applicableGroups(const QString& typed, LetterSet typedLetters, const QString& word,
-                                       LetterSet wordLetters, const EditCosts& costs)
-{
-    std::vector<GroupEnd> found;
-    for (const auto& [slip, typedSide, meantSide] : groupSlipLetters()) {
-        const LetterGroupSlip& group = *slip;
-        if (!typedLetters.contains(typed, group.typed, typedSide)
-            || !wordLetters.contains(word, group.meant, meantSide))
+    for (const RunSlip& slip : slips) {
+        if (!pair.typedLetters.contains(pair.typed, slip.typed, slip.typedLetters)
+            || !pair.wordLetters.contains(pair.word, slip.meant, slip.meantLetters))
             continue;
-        GroupEnd end{group.typed, group.meant, std::vector<bool>(std::size_t(typed.size() + 1)),
-                     costs.letterGroup + costs.letterGroupRarity * group.rarerBits};
-        for (qsizetype i = 1; i <= typed.size(); ++i)
-            end.endsInTyped[std::size_t(i)] = endsAt(typed, i, group.typed);
+        SlipEnd end{slip.typed, slip.meant, std::vector<bool>(std::size_t(pair.typed.size() + 1)),
+                    cost + perRarerBit * slip.rarerBits};
+        for (qsizetype i = 1; i <= pair.typed.size(); ++i)
+            end.endsInTyped[std::size_t(i)] = endsAt(pair.typed, i, slip.typed);
         found.push_back(std::move(end));
     }
+}
+
+// The sound spellings and letter groups that can apply between @p typed and @p word.
+std::vector<SlipEnd> applicableSlips(const QString& typed, const QString& word, const EditCosts& costs)
+{
+    const WordPair pair{typed, word};
+    std::vector<SlipEnd> found;
+    addApplicable(found, soundSpellingSlips(), costs.soundAlike, 0, pair);
+    addApplicable(found, groupSlips(), costs.letterGroup, costs.letterGroupRarity, pair);
     return found;
 }
 
-// @p groups by where their meant letters end in @p word, from 0 to its size:
+// @p slips by where their meant letters end in @p word, from 0 to its size:
 // the few that end at a cell are all the edit cost looks at there.
-std::vector<std::vector<const GroupEnd*>> byEndInWord(const std::vector<GroupEnd>& groups, const QString& word)
+std::vector<std::vector<const SlipEnd*>> byEndInWord(const std::vector<SlipEnd>& slips, const QString& word)
 {
-    std::vector<std::vector<const GroupEnd*>> byEnd(std::size_t(word.size() + 1));
-    for (const GroupEnd& group : groups)
+    std::vector<std::vector<const SlipEnd*>> byEnd(std::size_t(word.size() + 1));
+    for (const SlipEnd& slip : slips)
         for (qsizetype j = 1; j <= word.size(); ++j)
-            if (endsAt(word, j, group.meant))
-                byEnd[std::size_t(j)].push_back(&group);
+            if (endsAt(word, j, slip.meant))
+                byEnd[std::size_t(j)].push_back(&slip);
     return byEnd;
 }
 
@@ -294,10 +300,8 @@ std::vector<std::vector<const GroupEnd*>> byEndInWord(const std::vector<GroupEnd
 
 double editCost(const QString& typed, const QString& word, const EditCosts& costs)
 {
-    const LetterSet typedLetters(typed), wordLetters(word);
-    const std::vector<SoundSpellings> sounds = applicableSpellings(typed, typedLetters, word, wordLetters);
-    const std::vector<GroupEnd> applicable = applicableGroups(typed, typedLetters, word, wordLetters, costs);
-    const std::vector<std::vector<const GroupEnd*>> groups = byEndInWord(applicable, word);
+    const std::vector<SlipEnd> applicable = applicableSlips(typed, word, costs);
+    const std::vector<std::vector<const SlipEnd*>> slipsEndingAt = byEndInWord(applicable, word);
     // A letter's cost to add or leave out depends on the letter alone, not
     // on the cell: worked out once per letter, not once per cell.
     std::vector<double> extra(std::size_t(typed.size())), missing(std::size_t(word.size()));
@@ -325,12 +329,9 @@ double editCost(const QString& typed, const QString& word, const EditCosts& cost
             for (qsizetype size = 3; size <= 4 && size <= std::min(i, j); ++size)
                 if (isLetterMoved(typed, i, word, j, size))
                     best = std::min(best, at(i - size, j - size) + costs.moved);
-            for (const SoundSpellings& sound : sounds)
-                if (endsAt(typed, i, sound.a) && endsAt(word, j, sound.b))
-                    best = std::min(best, at(i - sound.a.size(), j - sound.b.size()) + costs.soundAlike);
-            for (const GroupEnd* group : groups[std::size_t(j)])
-                if (group->endsInTyped[std::size_t(i)])
-                    best = std::min(best, at(i - group->typed.size(), j - group->meant.size()) + group->cost);
+            for (const SlipEnd* slip : slipsEndingAt[std::size_t(j)])
+                if (slip->endsInTyped[std::size_t(i)])
+                    best = std::min(best, at(i - slip->typed.size(), j - slip->meant.size()) + slip->cost);
             at(i, j) = best;
         }
     }

@@ -384,7 +384,7 @@ std::vector<RankedWord> SuggestionRanker::scoredRank(const QString& typed, const
     std::vector<RankedWord> ranked;
     for (const Candidate& candidate : list.found())
         ranked.push_back(RankingTuning::scored(list.typedLowered(), candidate, *m_weights));
-    if (RankingTuning::isWeak(ranked, *m_weights) && hasWiderSearch(list.typedLowered())) {
+    if (RankingTuning::isWeak(ranked, *m_weights)) {
         const std::size_t usual = list.found().size();
         addWiderCandidates(list);
         for (std::size_t i = usual; i < list.found().size(); ++i)
