@@ -19,6 +19,36 @@ std::uint32_t hashOf(const QString& key)
     return hash;
 }
 
+// The words found for a key, to keep those spelt most like the typed word:
+// a short key is shared by hundreds of words, and the commonest of them are
+// seldom the one meant ("fairoh" shares "fair"'s key, and pharaoh's).
+class Closest
+{
+public:
+    explicit Closest(const QString& typed) : m_typed(typed) {}
+
+    void add(int level, std::string_view word)
+    {
+        const QString text = QString::fromUtf8(word.data(), qsizetype(word.size()));
+        m_found.push_back({plainEditDistance(m_typed, text), level, word});
+    }
+
+    /// The @p limit closest in letters, the commonest first among equals.
+    std::vector<std::string> take(std::size_t limit)
+    {
+        const std::size_t kept = std::min(limit, m_found.size());
+        std::partial_sort(m_found.begin(), m_found.begin() + std::ptrdiff_t(kept), m_found.end());
+        std::vector<std::string> words;
+        for (std::size_t i = 0; i < kept; ++i)
+            words.emplace_back(std::get<2>(m_found[i]));
+        return words;
+    }
+
+private:
+    const QString& m_typed;
+    std::vector<std::tuple<int, int, std::string_view>> m_found; // letters apart, level, word
+};
+
 } // namespace
 
 SoundKeyIndex::SoundKeyIndex(const WordFrequency& words, int maxLevel)
@@ -60,17 +90,18 @@ void SoundKeyIndex::forEachWithKey(const QString& key, Visit visit) const
     }
 }
 
-std::vector<std::string> SoundKeyIndex::wordsWithKey(const QString& key, std::size_t limit) const
+std::vector<std::string> SoundKeyIndex::wordsWithKey(const QString& key, const QString& typed, std::size_t limit) const
 {
-    std::vector<std::string> found;
-    forEachWithKey(key, [&](const Entry&, std::string_view word) {
-        found.emplace_back(word);
-        return found.size() < limit;
+    Closest closest(typed);
+    forEachWithKey(key, [&](const Entry& entry, std::string_view word) {
+        closest.add(entry.level, word);
+        return true;
     });
-    return found;
+    return closest.take(limit);
 }
 
-std::vector<std::string> SoundKeyIndex::wordsWithKeyNear(const QString& key, std::size_t limit) const
+std::vector<std::string> SoundKeyIndex::wordsWithKeyNear(const QString& key, const QString& typed,
+                                                         std::size_t limit) const
 {
     // Every key one code away: a few hundred lookups for a key of a long word.
     std::vector<QString> near;
@@ -85,19 +116,14 @@ std::vector<std::string> SoundKeyIndex::wordsWithKeyNear(const QString& key, std
     }
     std::sort(near.begin(), near.end());
     near.erase(std::unique(near.begin(), near.end()), near.end());
-    std::vector<std::pair<int, std::string_view>> found; // level and word
+    Closest closest(typed);
     for (const QString& other : near)
         if (!other.isEmpty())
             forEachWithKey(other, [&](const Entry& entry, std::string_view word) {
-                found.emplace_back(entry.level, word);
+                closest.add(entry.level, word);
                 return true;
             });
-    const std::size_t kept = std::min(limit, found.size());
-    std::partial_sort(found.begin(), found.begin() + std::ptrdiff_t(kept), found.end());
-    std::vector<std::string> words;
-    for (std::size_t i = 0; i < kept; ++i)
-        words.emplace_back(found[i].second);
-    return words;
+    return closest.take(limit);
 }
 
 } // namespace lexidot

@@ -21,12 +21,14 @@ public:
     /// each word's key, some tens of milliseconds for the common words.
     SoundKeyIndex(const WordFrequency& words, int maxLevel);
 
-    /// The words whose key is @p key, commonest first, at most @p limit of them.
-    std::vector<std::string> wordsWithKey(const QString& key, std::size_t limit) const;
+    /// The words whose key is @p key, at most @p limit of them: those spelt
+    /// most like @p typed first (the fewest letters apart), the commonest
+    /// first among equals.
+    std::vector<std::string> wordsWithKey(const QString& key, const QString& typed, std::size_t limit) const;
     /// The words whose key is one code away from @p key (one left out, put
-    /// in or changed), commonest first, at most @p limit of them: a sound
-    /// spelt so far off that the keys differ too ("sykology", "psychology").
-    std::vector<std::string> wordsWithKeyNear(const QString& key, std::size_t limit) const;
+    /// in or changed), in the same order and as many: a sound spelt so far
+    /// off that the keys differ too ("sykology", "psychology").
+    std::vector<std::string> wordsWithKeyNear(const QString& key, const QString& typed, std::size_t limit) const;
 
     std::size_t size() const { return m_entries.size(); }
 

@@ -108,7 +108,7 @@ QString soundsLikeKey(const QString& word)
     return key;
 }
 
-int keyDistance(const QString& a, const QString& b)
+int plainEditDistance(const QString& a, const QString& b)
 {
     std::vector<int> previous(std::size_t(b.size() + 1)), current(previous.size());
     for (std::size_t j = 0; j < previous.size(); ++j)

@@ -11,7 +11,8 @@ namespace lexidot {
 /// left out.
 QString soundsLikeKey(const QString& word);
 
-/// The plain edit distance between two keys, for how far apart two words sound.
-int keyDistance(const QString& a, const QString& b);
+/// The plain edit distance between two texts (a letter or code added, left
+/// out or changed): between two keys, how far apart two words sound.
+int plainEditDistance(const QString& a, const QString& b);
 
 } // namespace lexidot

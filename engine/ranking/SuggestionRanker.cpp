@@ -34,8 +34,8 @@ constexpr int splitWordsMaxLevel = 35;
 // The wider search, for a word of this many bytes or more: a shorter one
 // sounds like, or is a part of, too many words to tell the one meant.
 constexpr std::size_t widerSearchMinSize = 4;
-// The commonest words of a sounds-like key that are weighed; a short key can
-// have hundreds.
+// The words of a sounds-like key that are weighed, those spelt most like the
+// typed word; a short key can have hundreds.
 constexpr std::size_t soundKeyWordsLimit = 24;
 // Keys one code away are looked for from this many codes: a shorter key is
 // one code from a large share of all words.
@@ -152,7 +152,7 @@ Candidate SuggestionRanker::describe(const QString& typedLowered, const QString&
     candidate.dictionaryRank = dictionaryRank;
     candidate.rarity = rarityOf(candidate.lowered);
     candidate.countRarity = countRarityOf(candidate.lowered);
-    candidate.soundsApart = keyDistance(typedKey, soundsLikeKey(candidate.lowered));
+    candidate.soundsApart = plainEditDistance(typedKey, soundsLikeKey(candidate.lowered));
     candidate.multiWord = word.contains(u' ') || word.contains(u'-');
     candidate.missedSpace =
         candidate.lowered.count(u' ') == 1 && QString(candidate.lowered).remove(u' ') == typedLowered;
@@ -247,10 +247,11 @@ void SuggestionRanker::addWiderCandidates(CandidateList& list) const
         return;
     const std::string typedUtf8 = list.typedLowered().toStdString();
     const SoundKeyIndex& soundKeys = m_soundKeys.get();
-    for (const std::string& key : soundKeys.wordsWithKey(list.typedKey(), soundKeyWordsLimit))
+    for (const std::string& key : soundKeys.wordsWithKey(list.typedKey(), list.typedLowered(), soundKeyWordsLimit))
         list.add(key, CandidateSource::SoundKey);
     if (list.typedKey().size() >= soundKeyNearMinSize)
-        for (const std::string& key : soundKeys.wordsWithKeyNear(list.typedKey(), soundKeyWordsLimit))
+        for (const std::string& key :
+             soundKeys.wordsWithKeyNear(list.typedKey(), list.typedLowered(), soundKeyWordsLimit))
             list.add(key, CandidateSource::SoundKeyNear);
     const std::size_t leftOut = std::min(lettersLeftOutMax, typedUtf8.size() / 2);
     for (const std::string& key : m_nearWords.wordsWithLettersLeftOut(typedUtf8, leftOut, lettersLeftOutWordsLimit))

@@ -64,6 +64,7 @@ private slots:
     void soundKeyIndexFindsWordsThatSoundAlike_data();
     void soundKeyIndexFindsWordsThatSoundAlike();
     void widerSearchOnlyForWeakCandidates();
+    void soundKeyIndexKeepsTheClosestSpellings();
     void soundKeyIndexFindsKeysOneCodeAway();
     void missedSpaceIsOneSlip();
 
@@ -266,7 +267,7 @@ void TestSuggestionRanker::soundsLikeKeys()
     QFETCH(QString, b);
     QFETCH(bool, alike);
     QCOMPARE(soundsLikeKey(a) == soundsLikeKey(b), alike);
-    QCOMPARE(keyDistance(soundsLikeKey(a), soundsLikeKey(b)) == 0, alike);
+    QCOMPARE(plainEditDistance(soundsLikeKey(a), soundsLikeKey(b)) == 0, alike);
 }
 
 void TestSuggestionRanker::frequencyKeepsCommonerLevelAndIgnoresCase()
@@ -644,7 +645,17 @@ void TestSuggestionRanker::soundKeyIndexFindsWordsThatSoundAlike()
     QFETCH(QString, typed);
     QFETCH(QStringList, found);
     const SoundKeyIndex index(tableOf({{"phone", 10}, {"restaurant", 20}, {"table", 10}, {"zebra", 80}}), 50);
-    QCOMPARE(sorted(index.wordsWithKey(soundsLikeKey(typed), 10)), found);
+    QCOMPARE(sorted(index.wordsWithKey(soundsLikeKey(typed), typed, 10)), found);
+}
+
+void TestSuggestionRanker::soundKeyIndexKeepsTheClosestSpellings()
+{
+    // A short key is shared by hundreds of words: of those, the ones spelt
+    // most like the typed word are kept, not the commonest ("farow" sounds
+    // like "fire" and "far" as much as "farrow").
+    const SoundKeyIndex index(tableOf({{"fire", 10}, {"far", 10}, {"fur", 10}, {"farrow", 50}}), 50);
+    const QString typed = u"farow"_s;
+    QCOMPARE(inOrder(index.wordsWithKey(soundsLikeKey(typed), typed, 2)), (QStringList{"farrow", "far"}));
 }
 
 void TestSuggestionRanker::widerSearchOnlyForWeakCandidates()
@@ -665,15 +676,16 @@ void TestSuggestionRanker::soundKeyIndexFindsKeysOneCodeAway()
     const SoundKeyIndex index(
         tableOf({{"psychology", 20}, {"sociology", 35}, {"sugar", 10}, {"phone", 10}, {"zebra", 40}}), 50);
     const auto near = [&index](const char* typed) {
-        return sorted(index.wordsWithKeyNear(soundsLikeKey(QString::fromLatin1(typed)), 10));
+        const QString text = QString::fromLatin1(typed);
+        return sorted(index.wordsWithKeyNear(soundsLikeKey(text), text, 10));
     };
     QVERIFY(near("sykology").contains("psychology"));
     QVERIFY(!near("sykology").contains("sugar"));
     QVERIFY(!near("psychology").contains("psychology")); // its own key is wordsWithKey's
     QCOMPARE(near("zzzzzzzzz"), QStringList{});
-    // The commonest first, and no more than asked.
+    // Among words as many letters apart, the commonest first, and no more than asked.
     const SoundKeyIndex many(tableOf({{"cat", 30}, {"cap", 10}, {"cab", 20}, {"can", 40}}), 50);
-    QCOMPARE(inOrder(many.wordsWithKeyNear(soundsLikeKey(u"kad"_s), 2)), (QStringList{"cap", "cab"}));
+    QCOMPARE(inOrder(many.wordsWithKeyNear(soundsLikeKey(u"kad"_s), u"kad"_s, 2)), (QStringList{"cap", "cab"}));
 }
 
 void TestSuggestionRanker::missedSpaceIsOneSlip()
