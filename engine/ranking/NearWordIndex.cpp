@@ -8,19 +8,18 @@ namespace lexidot {
 
 namespace {
 
-constexpr std::size_t maxSlips = 3;
 // From this many bytes on, words three slips away are looked for too.
 constexpr std::size_t threeSlipsFromSize = 9;
 constexpr std::size_t firstByteValues = 256;
 // The cells of a row of withinSlips' table, enough for the longest words it compares.
-constexpr std::size_t alignmentColumns = NearWordIndex::maxWordSize + maxSlips + 2;
+constexpr std::size_t alignmentColumns = NearWordIndex::maxWordSize + NearWordIndex::maxSlips + 2;
 
 // Whether the optimal-string-alignment distance of @p a and @p b is at most
 // @p slips. Only the cells within @p slips of the diagonal can be that
 // close, so only those are worked out, row by row, and the search is given
 // up as soon as no cell of a row can still end within the limit: what is
 // left of the two words costs at least the difference of their lengths.
-// Both are at most NearWordIndex::maxWordSize + maxSlips bytes.
+// Both are at most NearWordIndex::maxWordSize + NearWordIndex::maxSlips bytes.
 bool withinSlips(std::string_view a, std::string_view b, std::size_t slips)
 {
     const auto far = std::uint8_t(slips + 1); // any distance past the limit
@@ -157,12 +156,22 @@ void NearWordIndex::appendBucket(std::uint8_t first, std::size_t size, std::stri
     });
 }
 
+std::size_t NearWordIndex::usualSlips(std::size_t typedSize)
+{
+    return typedSize >= threeSlipsFromSize ? 3 : 2;
+}
+
 std::vector<std::string> NearWordIndex::wordsNear(std::string_view typed) const
 {
+    return wordsNear(typed, usualSlips(typed.size()));
+}
+
+std::vector<std::string> NearWordIndex::wordsNear(std::string_view typed, std::size_t slips) const
+{
     std::vector<std::string> found;
-    if (empty() || typed.empty() || typed.size() > maxWordSize + maxSlips)
+    slips = std::min(slips, maxSlips);
+    if (empty() || typed.empty() || typed.size() > maxWordSize + slips)
         return found;
-    const std::size_t slips = typed.size() >= threeSlipsFromSize ? 3 : 2;
     const std::size_t shortest = typed.size() > slips ? typed.size() - slips : 1;
     const std::size_t longest = std::min(maxWordSize, typed.size() + slips);
     const std::uint32_t typedLetters = lettersOf(typed);

@@ -18,16 +18,22 @@ class NearWordIndex
 {
 public:
     static constexpr std::size_t maxWordSize = 30; // bytes; longer words are left out
+    static constexpr std::size_t maxSlips = 4;
 
     NearWordIndex() = default;
     /// The words of @p words up to @p maxLevel.
     NearWordIndex(const WordFrequency& words, int maxLevel);
 
-    /// The words at most two slips (a letter added, left out or changed, or
-    /// two neighbours swapped) from @p typed, three from a typed word of nine
-    /// bytes or more, that start with its first or second letter, in no
-    /// particular order. @p typed is lowered UTF-8; slips count bytes.
+    /// The words at most usualSlips() (a letter added, left out or changed,
+    /// or two neighbours swapped) from @p typed that start with its first or
+    /// second letter, in no particular order. @p typed is lowered UTF-8;
+    /// slips count bytes.
     std::vector<std::string> wordsNear(std::string_view typed) const;
+    /// The same, at most @p slips away, up to maxSlips.
+    std::vector<std::string> wordsNear(std::string_view typed, std::size_t slips) const;
+    /// Two slips, three for a typed word of nine bytes or more: a longer
+    /// word has fewer words that close to it.
+    static std::size_t usualSlips(std::size_t typedSize);
 
     /// The words that are @p typed with two to @p maxLeftOut letters put in
     /// anywhere but before its first letter or after its last: what a writer

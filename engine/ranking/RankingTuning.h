@@ -34,7 +34,7 @@ struct RankingWeights
     // of what a candidate of several words costs.
     double missedSpace = 1.0;
     // The wider search (CandidateSource::SoundKey, SoundKeyNear,
-    // LettersLeftOut) is asked only when no usual candidate scores below
+    // LettersLeftOut, FartherWords) is asked only when no usual candidate scores below
     // this: it brings in words far from the typed one, which would push the
     // right one down on easy slips.
     double weakBest = 2.0;
@@ -54,6 +54,7 @@ enum class CandidateSource {
     SoundKey,       // wider search: a common word with the typed word's sounds-like key (SoundKeyIndex.h)
     LettersLeftOut, // wider search: a common word the typed one is with letters left out (NearWordIndex.h)
     SoundKeyNear,   // wider search: a common word whose sounds-like key is one code from the typed word's
+    FartherWords,   // wider search: a common word a slip farther than NearWords go (NearWordIndex.h)
 };
 
 /// Whether only the wider search, asked when the usual candidates are weak, offers candidates from @p source.

@@ -253,6 +253,10 @@ void SuggestionRanker::addWiderCandidates(CandidateList& list) const
         for (const std::string& key :
              soundKeys.wordsWithKeyNear(list.typedKey(), list.typedLowered(), soundKeyWordsLimit))
             list.add(key, CandidateSource::SoundKeyNear);
+    // A weak speller's word is often a slip farther than the usual search goes.
+    if (typedUtf8.size() >= nearWordsMinSize)
+        for (const std::string& key : m_nearWords.wordsNear(typedUtf8, NearWordIndex::usualSlips(typedUtf8.size()) + 1))
+            list.add(key, CandidateSource::FartherWords);
     const std::size_t leftOut = std::min(lettersLeftOutMax, typedUtf8.size() / 2);
     for (const std::string& key : m_nearWords.wordsWithLettersLeftOut(typedUtf8, leftOut, lettersLeftOutWordsLimit))
         list.add(key, CandidateSource::LettersLeftOut);
@@ -292,7 +296,7 @@ RowTier RankingTuning::tierOf(const Candidate& candidate)
 bool isWiderSearch(CandidateSource source)
 {
     return source == CandidateSource::SoundKey || source == CandidateSource::SoundKeyNear
-           || source == CandidateSource::LettersLeftOut;
+           || source == CandidateSource::LettersLeftOut || source == CandidateSource::FartherWords;
 }
 
 double RankingTuning::editCostOf(const QString& typedLowered, const Candidate& candidate, const EditCosts& costs)

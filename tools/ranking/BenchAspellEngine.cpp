@@ -390,11 +390,13 @@ const char* sourceName(lexidot::CandidateSource source)
         return "wider: letters left out";
     case CandidateSource::SoundKeyNear:
         return "wider: sounds-like key one off";
+    case CandidateSource::FartherWords:
+        return "wider: common words a slip farther";
     }
     return "?";
 }
 
-constexpr std::size_t sourceCount = std::size_t(lexidot::CandidateSource::SoundKeyNear) + 1;
+constexpr std::size_t sourceCount = std::size_t(lexidot::CandidateSource::FartherWords) + 1;
 
 struct SourceShare
 {

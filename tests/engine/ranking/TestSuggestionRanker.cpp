@@ -56,6 +56,8 @@ private slots:
     void searchSkipsLongTextAndEmptyTable();
     void nearWordsAreWithinSlipsAndStartAlike_data();
     void nearWordsAreWithinSlipsAndStartAlike();
+    void nearWordsGoAsFarAsAsked_data();
+    void nearWordsGoAsFarAsAsked();
     void splitsAreIntoTwoCommonWords_data();
     void splitsAreIntoTwoCommonWords();
     void wordsWithLettersLeftOut_data();
@@ -64,6 +66,7 @@ private slots:
     void soundKeyIndexFindsWordsThatSoundAlike_data();
     void soundKeyIndexFindsWordsThatSoundAlike();
     void widerSearchOnlyForWeakCandidates();
+    void widerSearchGoesASlipFarther();
     void soundKeyIndexKeepsTheClosestSpellings();
     void soundKeyIndexFindsKeysOneCodeAway();
     void missedSpaceIsOneSlip();
@@ -550,6 +553,27 @@ void TestSuggestionRanker::nearWordsAreWithinSlipsAndStartAlike_data()
     QTest::newRow("longer than any word") << QString(40, u'a') << QStringList{};
 }
 
+void TestSuggestionRanker::nearWordsGoAsFarAsAsked_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("slips");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("three slips in a short word") << "tqbxy" << 3 << QStringList{"table"};
+    QTest::newRow("four slips in a long word") << "algoxyzwithm" << 4 << QStringList{"algorithm"};
+    QTest::newRow("five slips in a long word") << "algoxyzwvthm" << 4 << QStringList{};
+    QTest::newRow("more than the most") << "algoxyzwvthm" << 9 << QStringList{};
+    QTest::newRow("no slip") << "table" << 0 << QStringList{"table"};
+}
+
+void TestSuggestionRanker::nearWordsGoAsFarAsAsked()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, slips);
+    QFETCH(QStringList, found);
+    const NearWordIndex index(tableOf({{"algorithm", 10}, {"table", 10}}), 50);
+    QCOMPARE(sorted(index.wordsNear(typed.toStdString(), std::size_t(slips))), found);
+}
+
 void TestSuggestionRanker::nearWordsAreWithinSlipsAndStartAlike()
 {
     QFETCH(QString, typed);
@@ -646,6 +670,14 @@ void TestSuggestionRanker::soundKeyIndexFindsWordsThatSoundAlike()
     QFETCH(QStringList, found);
     const SoundKeyIndex index(tableOf({{"phone", 10}, {"restaurant", 20}, {"table", 10}, {"zebra", 80}}), 50);
     QCOMPARE(sorted(index.wordsWithKey(soundsLikeKey(typed), typed, 10)), found);
+}
+
+void TestSuggestionRanker::widerSearchGoesASlipFarther()
+{
+    // "gernal" is three slips from "general" (a letter put in, one left
+    // out, one moved): beyond the usual search, within the wider one.
+    const SuggestionRanker ranker(tableOf({{"general", 10}}));
+    QCOMPARE(toStringList(ranker.rank(u"gernal", {}, acceptsAll)), QStringList{"general"});
 }
 
 void TestSuggestionRanker::soundKeyIndexKeepsTheClosestSpellings()
