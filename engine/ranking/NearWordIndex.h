@@ -18,7 +18,7 @@ class NearWordIndex
 {
 public:
     static constexpr std::size_t maxWordSize = 30; // bytes; longer words are left out
-    static constexpr std::size_t maxSlips = 4;
+    static constexpr std::size_t maxSlips = 5;
 
     NearWordIndex() = default;
     /// The words of @p words up to @p maxLevel.

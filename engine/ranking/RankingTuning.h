@@ -54,7 +54,7 @@ enum class CandidateSource {
     SoundKey,       // wider search: a common word with the typed word's sounds-like key (SoundKeyIndex.h)
     LettersLeftOut, // wider search: a common word the typed one is with letters left out (NearWordIndex.h)
     SoundKeyNear,   // wider search: a common word whose sounds-like key is one code from the typed word's
-    FartherWords,   // wider search: a common word a slip farther than NearWords go (NearWordIndex.h)
+    FartherWords,   // wider search: a common word a slip or two farther than NearWords go (NearWordIndex.h)
 };
 
 /// Whether only the wider search, asked when the usual candidates are weak, offers candidates from @p source.

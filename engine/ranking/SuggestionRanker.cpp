@@ -46,6 +46,14 @@ constexpr qsizetype soundKeyNearMinSize = 3;
 // with the fewest letters left out are kept.
 constexpr std::size_t lettersLeftOutMax = 5;
 constexpr std::size_t lettersLeftOutWordsLimit = 32;
+// The wider search looks for common words a slip farther than the usual
+// one, and two from this many bytes, whose letters leave fewer words that far.
+constexpr std::size_t twoSlipsFartherFromSize = 11;
+
+std::size_t fartherSlips(std::size_t typedSize)
+{
+    return NearWordIndex::usualSlips(typedSize) + (typedSize >= twoSlipsFartherFromSize ? 2 : 1);
+}
 
 bool hasWiderSearch(const QString& typedLowered)
 {
@@ -253,9 +261,9 @@ void SuggestionRanker::addWiderCandidates(CandidateList& list) const
         for (const std::string& key :
              soundKeys.wordsWithKeyNear(list.typedKey(), list.typedLowered(), soundKeyWordsLimit))
             list.add(key, CandidateSource::SoundKeyNear);
-    // A weak speller's word is often a slip farther than the usual search goes.
+    // A weak speller's word is often farther than the usual search goes.
     if (typedUtf8.size() >= nearWordsMinSize)
-        for (const std::string& key : m_nearWords.wordsNear(typedUtf8, NearWordIndex::usualSlips(typedUtf8.size()) + 1))
+        for (const std::string& key : m_nearWords.wordsNear(typedUtf8, fartherSlips(typedUtf8.size())))
             list.add(key, CandidateSource::FartherWords);
     const std::size_t leftOut = std::min(lettersLeftOutMax, typedUtf8.size() / 2);
     for (const std::string& key : m_nearWords.wordsWithLettersLeftOut(typedUtf8, leftOut, lettersLeftOutWordsLimit))

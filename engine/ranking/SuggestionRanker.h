@@ -62,7 +62,7 @@ void sortRanked(std::vector<RankedWord>& words);
 // irregular past of a verb typed with a regular ending, and the two words a
 // missed space joined; for a word whose candidates are all weak, it also
 // looks wider: words that sound alike or nearly so, words with letters
-// left out, and common words a slip farther than it looks for the others.
+// left out, and common words farther than it looks for the others.
 // The size levels tell everyday words from rare ones; the word counts,
 // finer, tell which of two everyday words is the likelier. Both are
 // optional; without them the other signs still rank. What the ranking

@@ -391,7 +391,7 @@ const char* sourceName(lexidot::CandidateSource source)
     case CandidateSource::SoundKeyNear:
         return "wider: sounds-like key one off";
     case CandidateSource::FartherWords:
-        return "wider: one slip farther";
+        return "wider: farther words";
     }
     return "?";
 }

@@ -66,7 +66,7 @@ private slots:
     void soundKeyIndexFindsWordsThatSoundAlike_data();
     void soundKeyIndexFindsWordsThatSoundAlike();
     void widerSearchOnlyForWeakCandidates();
-    void widerSearchGoesASlipFarther();
+    void widerSearchGoesFarther();
     void soundKeyIndexKeepsTheClosestSpellings();
     void soundKeyIndexFindsKeysOneCodeAway();
     void missedSpaceIsOneSlip();
@@ -561,7 +561,8 @@ void TestSuggestionRanker::nearWordsGoAsFarAsAsked_data()
     QTest::newRow("three slips in a short word") << "tqbxy" << 3 << QStringList{"table"};
     QTest::newRow("four slips in a long word") << "algoxyzwithm" << 4 << QStringList{"algorithm"};
     QTest::newRow("five slips in a long word") << "algoxyzwvthm" << 4 << QStringList{};
-    QTest::newRow("more than the most") << "algoxyzwvthm" << 9 << QStringList{};
+    QTest::newRow("five slips asked") << "algoxyzwvthm" << 5 << QStringList{"algorithm"};
+    QTest::newRow("more than the most") << "algoxyzwvqthm" << 9 << QStringList{};
     QTest::newRow("no slip") << "table" << 0 << QStringList{"table"};
 }
 
@@ -672,12 +673,14 @@ void TestSuggestionRanker::soundKeyIndexFindsWordsThatSoundAlike()
     QCOMPARE(sorted(index.wordsWithKey(soundsLikeKey(typed), typed, 10)), found);
 }
 
-void TestSuggestionRanker::widerSearchGoesASlipFarther()
+void TestSuggestionRanker::widerSearchGoesFarther()
 {
     // "gernal" is three slips from "general" (a letter put in, one left
-    // out, one moved): beyond the usual search, within the wider one.
-    const SuggestionRanker ranker(tableOf({{"general", 10}}));
+    // out, one moved), and "algoxyzwvthm" five from "algorithm": beyond the
+    // usual search, within the wider one.
+    const SuggestionRanker ranker(tableOf({{"general", 10}, {"algorithm", 10}}));
     QCOMPARE(toStringList(ranker.rank(u"gernal", {}, acceptsAll)), QStringList{"general"});
+    QCOMPARE(toStringList(ranker.rank(u"algoxyzwvthm", {}, acceptsAll)), QStringList{"algorithm"});
 }
 
 void TestSuggestionRanker::soundKeyIndexKeepsTheClosestSpellings()
