@@ -260,6 +260,8 @@ const LineGroup lineGroups[] = {
     {"all lines", [](const Misspelling&) { return true; }},
     {"hard lines (two slips or more)", isHard},
     {"hard lines held out of the tuning", [](const Misspelling& line) { return isHard(line) && isHeldOut(line); }},
+    // The kind of line that tells a weak speller's words apart from typing slips.
+    {"lines three slips or more away", [](const Misspelling& line) { return slipsFromMeant(line) >= 3; }},
     {"lines whose correction is two words", hasTwoWordCorrection},
     // The lines that the figures were given for before two-word corrections counted.
     {"lines with a one-word correction", [](const Misspelling& line) { return !hasTwoWordCorrection(line); }},
