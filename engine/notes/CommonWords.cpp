@@ -1,7 +1,7 @@
 #include "engine/notes/CommonWords.h"
 
 #include "engine/notes/Contraction.h"
-#include "engine/notes/DataFile.h"
+#include "engine/text/DataFile.h"
 #include "engine/text/FileText.h"
 
 #include <unordered_set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/notes/DataFile.h"
+#include "engine/text/DataFile.h"
 
 #include <cstddef>
 #include <optional>

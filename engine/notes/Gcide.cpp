@@ -1,6 +1,6 @@
 #include "engine/notes/Gcide.h"
 
-#include "engine/notes/SortedFile.h"
+#include "engine/text/SortedFile.h"
 
 #include <algorithm>
 #include <array>

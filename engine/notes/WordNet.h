@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/notes/DataFile.h"
-#include "engine/notes/SortedFile.h"
+#include "engine/text/DataFile.h"
+#include "engine/text/SortedFile.h"
 #include "engine/notes/Sense.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 #include "engine/notes/ConfusableSets.h"
 #include "engine/notes/DictZip.h"
 #include "engine/notes/Gcide.h"
-#include "engine/notes/SortedFile.h"
+#include "engine/text/SortedFile.h"
 #include "engine/notes/WordNet.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "engine/notes/DataFile.h"
+#include "engine/text/DataFile.h"
 
 #include "engine/text/RegularFile.h"
 

@@ -1,4 +1,4 @@
-#include "engine/notes/SortedFile.h"
+#include "engine/text/SortedFile.h"
 
 #include <algorithm>
 #include <string>
