@@ -33,6 +33,7 @@ struct RankingWeights
     // ("infact") is weighed as that one slip, in place of its edit cost and
     // of what a candidate of several words costs.
     double missedSpace = 1.0;
+    double listedPhrase = 0.0; // taken off a missed space whose two words are a phrase WordNet lists
     // The wider search (CandidateSource::SoundKey, SoundKeyNear,
     // LettersLeftOut, FartherWords) is asked only when no usual candidate scores below
     // this: it brings in words far from the typed one, which would push the
@@ -72,7 +73,8 @@ struct Candidate
     int soundsApart = 0;
     bool soundsAlike = false;
     bool multiWord = false;
-    bool missedSpace = false; // the typed text with one space put in
+    bool missedSpace = false;  // the typed text with one space put in
+    bool listedPhrase = false; // a missed space whose two words are a phrase WordNet lists ("in fact")
     bool capitalised = false;
     bool firstLetterDiffers = false;
     bool onlyCaseDiffers = false;   // what was typed, with capitals the window took away

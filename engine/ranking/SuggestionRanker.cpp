@@ -107,9 +107,10 @@ const RankingWeights& tunedWeightsOnce()
 
 } // namespace
 
-SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts, IrregularVerbs verbs)
+SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts, IrregularVerbs verbs,
+                                   ListedPhrases phrases)
     : m_frequency(std::move(frequency)), m_counts(std::move(counts)), m_verbs(std::move(verbs)),
-      m_nearWords(m_frequency, addedWordsMaxLevel), m_weights(&tunedWeightsOnce()),
+      m_phrases(std::move(phrases)), m_nearWords(m_frequency, addedWordsMaxLevel), m_weights(&tunedWeightsOnce()),
       // Off the caller's thread, so that loading waits for none of it; the
       // first weak word waits for what is left. The copy of the table is
       // a few megabytes for a moment, against a ranker that moves.
@@ -124,7 +125,8 @@ SuggestionRanker SuggestionRanker::load(const std::string& language, const Ranki
     WordFrequency sizeLevels = WordFrequency::loadScowl(language, WordFrequency::defaultMaxLevel, data.sizeLevels);
     WordFrequency counts = WordFrequency::loadCounts(language, data.wordCounts);
     IrregularVerbs verbs = IrregularVerbs::load(language, data.irregularVerbs);
-    return SuggestionRanker(std::move(sizeLevels), std::move(counts), std::move(verbs));
+    ListedPhrases phrases = ListedPhrases::load(language, data.phrases);
+    return SuggestionRanker(std::move(sizeLevels), std::move(counts), std::move(verbs), std::move(phrases));
 }
 
 double SuggestionRanker::multiWordCost() const
@@ -164,6 +166,7 @@ Candidate SuggestionRanker::describe(const QString& typedLowered, const QString&
     candidate.multiWord = word.contains(u' ') || word.contains(u'-');
     candidate.missedSpace =
         candidate.lowered.count(u' ') == 1 && QString(candidate.lowered).remove(u' ') == typedLowered;
+    candidate.listedPhrase = candidate.missedSpace && m_phrases.lists(candidate.lowered.toStdString());
     candidate.capitalised = startsWithCapital(word) && !startsWithCapital(typedLowered);
     candidate.firstLetterDiffers = firstLetterDiffers(typedLowered, candidate.lowered);
     candidate.soundsAlike = candidate.soundsApart == 0;
@@ -341,7 +344,7 @@ double RankingTuning::scoreBeyondEdits(const Candidate& candidate, const Ranking
     score -= weights.soundsAlike * candidate.soundsAlike;
     score += weights.unknownWord * (candidate.rarity == unknownRarity);
     if (candidate.missedSpace)
-        score += weights.missedSpace;
+        score += weights.missedSpace - weights.listedPhrase * candidate.listedPhrase;
     else
         score += weights.multiWord * candidate.multiWord;
     score += weights.widerSearch * isWiderSearch(candidate.source);

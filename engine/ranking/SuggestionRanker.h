@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ranking/IrregularVerbs.h"
+#include "engine/ranking/ListedPhrases.h"
 #include "engine/ranking/NearWordIndex.h"
 #include "engine/ranking/SoundKeyIndex.h"
 #include "engine/ranking/WordFrequency.h"
@@ -25,6 +26,7 @@ struct RankingDataDirs
     std::string sizeLevels = "/usr/share/dict/scowl";           // scowl's lists
     std::string wordCounts = "/usr/share/onboard/models";       // onboard-data's word counts
     std::string irregularVerbs = "/usr/share/wordnet/verb.exc"; // wordnet-base's irregular verb forms
+    std::string phrases = "/usr/share/wordnet";                 // wordnet-base's index of words and phrases
 };
 
 /// Where a row stands before its score is weighed: the pinned tiers come
@@ -60,7 +62,8 @@ void sortRanked(std::vector<RankedWord>& words);
 // order. It adds common words one slip away that the dictionary left out,
 // the typed word with German letters for their written-out forms, the
 // irregular past of a verb typed with a regular ending, and the two words a
-// missed space joined; for a word whose candidates are all weak, it also
+// missed space joined, the cheaper when they make a phrase WordNet lists
+// ("infact": "in fact"); for a word whose candidates are all weak, it also
 // looks wider: words that sound alike or nearly so, words with letters
 // left out, and common words farther than it looks for the others.
 // The size levels tell everyday words from rare ones; the word counts,
@@ -75,7 +78,8 @@ public:
     using Acceptor = std::function<bool(const QString& word)>;
 
     /// Ranks with the tuned weights (RankingTuning.h).
-    explicit SuggestionRanker(WordFrequency frequency = {}, WordFrequency counts = {}, IrregularVerbs verbs = {});
+    explicit SuggestionRanker(WordFrequency frequency = {}, WordFrequency counts = {}, IrregularVerbs verbs = {},
+                              ListedPhrases phrases = {});
     /// The ranker for a dictionary of @p language ("en_US"), with what it
     /// finds of the ranking data in @p data; the "lexidot.ranking" logging
     /// category (RankingLog.h) tells what it read and what was missing.
@@ -116,6 +120,7 @@ private:
     WordFrequency m_frequency;
     WordFrequency m_counts;
     IrregularVerbs m_verbs;
+    ListedPhrases m_phrases;
     NearWordIndex m_nearWords;
     const RankingWeights* m_weights; // the tuned ones, which outlive every ranker
     std::shared_future<SoundKeyIndex> m_soundKeys;

@@ -21,8 +21,12 @@ namespace lexidot {
 // round started from the last, the last round with the letter groups'
 // costs, hard lines weighed as much as all, outside the benchmark's
 // held-out quarter. A missed space cheaper than this put split words before
-// the word meant on more one-word lines than it mended two-word ones, and
-// the wider search's words only help when they cost nothing more.
+// the word meant on more one-word lines than it mended two-word ones, unless
+// the two words are a phrase WordNet lists (2 off put codespell's two-word
+// correction first on 44.7 % of its lines, not 40.4 %, and lost no one-word
+// line's first place there; on the common list, "alot" now gives "a lot"
+// before "allot"), and the wider search's
+// words only help when they cost nothing more.
 RankingWeights tunedWeights()
 {
     RankingWeights weights;
@@ -54,6 +58,7 @@ RankingWeights tunedWeights()
     weights.capitalised = 0.250;
     weights.firstLetter = 0.175;
     weights.missedSpace = 2.550;
+    weights.listedPhrase = 2.000;
     weights.weakBest = 1.600;
     weights.widerSearch = 0.050;
     return weights;

@@ -177,6 +177,7 @@ RankingWeights withoutHardLineCandidates(RankingWeights weights)
 {
     weights.weakBest = std::numeric_limits<double>::infinity();
     weights.missedSpace = weights.edit.punctuation + weights.multiWord;
+    weights.listedPhrase = 0;
     weights.edit.letterGroup = std::numeric_limits<double>::infinity();
     return weights;
 }
@@ -223,6 +224,7 @@ const Parameter parameters[] = {
     {"capitalised", &RankingWeights::capitalised, nullptr},
     {"firstLetter", &RankingWeights::firstLetter, nullptr},
     {"missedSpace", &RankingWeights::missedSpace, nullptr},
+    {"listedPhrase", &RankingWeights::listedPhrase, nullptr},
     {"weakBest", &RankingWeights::weakBest, nullptr},
     {"widerSearch", &RankingWeights::widerSearch, nullptr},
 };

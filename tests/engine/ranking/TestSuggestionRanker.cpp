@@ -3,6 +3,7 @@
 #include "engine/ranking/GermanLetters.h"
 #include "engine/ranking/IrregularVerbs.h"
 #include "engine/ranking/LetterSlips.h"
+#include "engine/ranking/ListedPhrases.h"
 #include "engine/text/LookAlikeLetters.h"
 #include "engine/ranking/NearWordIndex.h"
 #include "engine/ranking/RankingTuning.h"
@@ -70,6 +71,9 @@ private slots:
     void soundKeyIndexKeepsTheClosestSpellings();
     void soundKeyIndexFindsKeysOneCodeAway();
     void missedSpaceIsOneSlip();
+    void listedPhrasesAreLookedUp_data();
+    void listedPhrasesAreLookedUp();
+    void missedSpaceInListedPhraseBeatsOneSlip();
 
     void commonWordBeatsRareOneAtSameDistance();
     void countsTellEverydayWordsApart();
@@ -733,6 +737,69 @@ void TestSuggestionRanker::missedSpaceIsOneSlip()
     QCOMPARE(toStringList(ranker.rank(u"infact", offered, acceptsAll)).value(0), "in fact");
     const auto rejectsFact = [](const QString& word) { return word != "fact"; };
     QVERIFY(!toStringList(ranker.rank(u"infact", offered, rejectsFact)).contains("in fact"));
+}
+
+namespace {
+
+// Index files as WordNet's: the licence's lines first, indented, then a
+// line per word or phrase in byte order, a phrase's words joined by "_".
+const char indexLicence[] = "  1 This software and database is being provided to you, the LICENSEE, by\n"
+                            "  2 Princeton University under the following license.\n";
+
+ListedPhrases loadPhrases(const QTemporaryDir& dir, const std::string& language)
+{
+    const std::pair<const char*, const char*> indexes[] = {
+        {"index.adv", "a_lot r 1 0 1 0 00059171\nafter_all r 1 0 1 0 00159040\nin_fact r 1 0 1 0 00035718\n"},
+        {"index.noun", "leap_year n 1 1 @ 1 0 15206590\nleaping n 1 1 @ 1 0 00049102\n"},
+    };
+    for (const auto& [name, lines] : indexes) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(indexLicence) + lines);
+    }
+    return ListedPhrases::load(language, dir.path().toStdString());
+}
+
+} // namespace
+
+void TestSuggestionRanker::listedPhrasesAreLookedUp_data()
+{
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("first of a file") << "a lot" << true;
+    QTest::newRow("last of a file") << "in fact" << true;
+    QTest::newRow("in another file") << "leap year" << true;
+    QTest::newRow("two words not listed") << "a boot" << false;
+    QTest::newRow("a word, not a phrase") << "leaping" << false; // though the index has it
+    QTest::newRow("a listed phrase's start") << "in" << false;
+    QTest::newRow("licence text") << "1" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestSuggestionRanker::listedPhrasesAreLookedUp()
+{
+    QFETCH(QString, phrase);
+    QFETCH(bool, listed);
+    const QTemporaryDir dir;
+    QCOMPARE(loadPhrases(dir, "en_GB").lists(phrase.toStdString()), listed);
+}
+
+void TestSuggestionRanker::missedSpaceInListedPhraseBeatsOneSlip()
+{
+    // "infact" is one vowel from "infect" and a missed space from "in fact":
+    // the phrase comes first only where WordNet lists it, and only in English.
+    const QTemporaryDir dir;
+    const auto firstFor = [](ListedPhrases phrases, const QString& typed, const QString& offered) {
+        const SuggestionRanker ranker(
+            tableOf({{"in", 10}, {"fact", 10}, {"infect", 20}, {"a", 10}, {"boot", 10}, {"about", 20}}), {}, {},
+            std::move(phrases));
+        return ranker.rank(typed, {offered}, acceptsAll).value(0);
+    };
+    QCOMPARE(firstFor(loadPhrases(dir, "en_US"), "infact", "infect"), "in fact");
+    QCOMPARE(firstFor(ListedPhrases(), "infact", "infect"), "infect");
+    QCOMPARE(firstFor(loadPhrases(dir, "de_DE"), "infact", "infect"), "infect");
+    QCOMPARE(firstFor(loadPhrases(dir, "en_US"), "aboot", "about"), "about");
+    QVERIFY(ListedPhrases::load("en_US", dir.filePath("missing").toStdString()).empty());
 }
 
 void TestSuggestionRanker::commonWordBeatsRareOneAtSameDistance()
