@@ -6,13 +6,14 @@ namespace lexidot {
 // the weights it found as the lines below. From the repository's root:
 //
 //     cmake --build build --target tune_suggestion_ranker
-//     build/tools/ranking/tune_suggestion_ranker [list ...]
+//     build/tools/ranking/tune_suggestion_ranker ../shared/data/common-misspellings.tab
+//         /usr/lib/python3/dist-packages/codespell_lib/data/dictionary.txt
 //
-// Without a list it tunes on the common misspellings beside the repository
-// (../shared/data/common-misspellings.tab) and on codespell's list
-// (python3-codespell's dictionary.txt); a search takes a few minutes, and
-// --misses prints the lines whose word meant is not first instead. Put what
-// it prints here, and see the benchmark's figures for the whole engine with
+// It tunes on the lists it is given, here the common misspellings beside the
+// repository and codespell's list (python3-codespell); a search takes a few
+// minutes, --hard-weight W counts the hard lines W times, and --misses
+// prints the lines whose word meant is not first instead. Put what it
+// prints here, and see the benchmark's figures for the whole engine with
 // build/tools/ranking/bench_aspell_engine on the same lists.
 //
 // These came from coordinate descent (steps 0.2, 0.1, 0.05, a quarter of

@@ -6,7 +6,7 @@
 // saw shows up. Prints the weights
 // it found for engine/ranking/TunedWeights.cpp.
 //
-// Usage: tune_suggestion_ranker [--misses] [--hard-weight W] [list ...]
+// Usage: tune_suggestion_ranker [--misses] [--hard-weight W] list...
 //   (misspelling TAB correct, or codespell's format)
 //   --misses: print the lines whose word meant is not first with today's weights, and stop.
 //   --hard-weight: how much the hard lines (two slips or more) count beside all lines; 1 by default.
@@ -305,7 +305,7 @@ int main(int argc, char** argv)
             paths << QString::fromLocal8Bit(argv[i]);
     }
     if (paths.isEmpty()) {
-        std::fprintf(stderr, "usage: %s [--misses] LIST...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--misses] [--hard-weight W] LIST...\n", argv[0]);
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
