@@ -140,6 +140,13 @@ constexpr SoundSpellings soundSpellings[] = {
     {u"yed", u"ied"},
     {u"fs", u"ves"},
     {u"fes", u"ves"},
+    // The long e's spellings, and those of the words English took from
+    // French ("boutique", "police", "gourmet").
+    {u"ee", u"ea"},
+    {u"ee", u"ie"},
+    {u"ee", u"i"},
+    {u"k", u"que"},
+    {u"ay", u"et"},
     // German letters written out where a keyboard lacks them ("schoen" for "schön").
     {u"ae", u"ä"},
     {u"oe", u"ö"},

@@ -133,6 +133,15 @@ void TestSuggestionRanker::slipCostsLessThanPlainEdit_data()
     QTest::newRow("spelling of a sound") << "fone"
                                          << "phone"
                                          << "fine";
+    QTest::newRow("French spelling of k") << "antik"
+                                          << "antique"
+                                          << "antis";
+    QTest::newRow("French spelling of long e") << "poleece"
+                                               << "police"
+                                               << "poleecs";
+    QTest::newRow("French spelling of ay") << "ballay"
+                                           << "ballet"
+                                           << "ballad";
     QTest::newRow("ending before -s") << "babys"
                                       << "babies"
                                       << "barys";
