@@ -34,8 +34,8 @@ struct RankingWeights
     // of what a candidate of several words costs.
     double missedSpace = 1.0;
     double listedPhrase = 0.0; // taken off a missed space whose two words are a phrase WordNet lists
-    // The wider search (CandidateSource::SoundKey, SoundKeyNear,
-    // LettersLeftOut, FartherWords) is asked only when no usual candidate scores below
+    // The wider search (CandidateSource::SoundKeyNear, LettersLeftOut,
+    // FartherWords) is asked only when no usual candidate scores below
     // this: it brings in words far from the typed one, which would push the
     // right one down on easy slips.
     double weakBest = 2.0;
@@ -52,7 +52,7 @@ enum class CandidateSource {
     IrregularPast,  // the irregular past of a verb typed with a regular ending
     NearWords,      // a common word a slip or two away (CandidateSearch.h, NearWordIndex.h)
     MissedSpace,    // the typed text as two common words (wordsSplitInTwo)
-    SoundKey,       // wider search: a common word with the typed word's sounds-like key (SoundKeyIndex.h)
+    SoundKey,       // a common word with the typed word's sounds-like key (SoundKeyIndex.h)
     LettersLeftOut, // wider search: a common word the typed one is with letters left out (NearWordIndex.h)
     SoundKeyNear,   // wider search: a common word whose sounds-like key is one code from the typed word's
     FartherWords,   // wider search: a common word a slip or two farther than NearWords go (NearWordIndex.h)

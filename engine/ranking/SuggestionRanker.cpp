@@ -31,9 +31,10 @@ constexpr std::size_t nearWordsMinSize = 5;
 // nearly every typed word splits somewhere ("hel lo").
 constexpr int splitWordsMaxLevel = 35;
 
-// The wider search, for a word of this many bytes or more: a shorter one
-// sounds like, or is a part of, too many words to tell the one meant.
-constexpr std::size_t widerSearchMinSize = 4;
+// The sound search and the wider search, for a word of this many bytes or
+// more: a shorter one sounds like, or is a part of, too many words to tell
+// the one meant.
+constexpr std::size_t farSearchMinSize = 4;
 // The words of a sounds-like key that are weighed, those spelt most like the
 // typed word; a short key can have hundreds.
 constexpr std::size_t soundKeyWordsLimit = 24;
@@ -55,9 +56,9 @@ std::size_t fartherSlips(std::size_t typedSize)
     return NearWordIndex::usualSlips(typedSize) + (typedSize >= twoSlipsFartherFromSize ? 2 : 1);
 }
 
-bool hasWiderSearch(const QString& typedLowered)
+bool hasFarSearch(const QString& typedLowered)
 {
-    return std::size_t(typedLowered.toUtf8().size()) >= widerSearchMinSize;
+    return std::size_t(typedLowered.toUtf8().size()) >= farSearchMinSize;
 }
 
 int rarityStep(int level)
@@ -245,6 +246,11 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
             list.add(key, CandidateSource::NearWords);
     for (const std::string& split : wordsSplitInTwo(typedUtf8, m_frequency, splitWordsMaxLevel))
         list.add(split, CandidateSource::MissedSpace);
+    // A word spelt as it sounds can be a slip or two from others ("brite":
+    // "brute", "bride") and still be meant for the one it sounds like.
+    if (hasFarSearch(typedLowered))
+        for (const std::string& key : m_soundKeys.get().wordsWithKey(list.typedKey(), typedLowered, soundKeyWordsLimit))
+            list.add(key, CandidateSource::SoundKey);
     for (Candidate& candidate : list.found()) {
         candidate.lettersWrittenOut =
             std::find(germanSpellings.begin(), germanSpellings.end(), candidate.lowered) != germanSpellings.end();
@@ -254,15 +260,12 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
 
 void SuggestionRanker::addWiderCandidates(CandidateList& list) const
 {
-    if (!hasWiderSearch(list.typedLowered()))
+    if (!hasFarSearch(list.typedLowered()))
         return;
     const std::string typedUtf8 = list.typedLowered().toStdString();
-    const SoundKeyIndex& soundKeys = m_soundKeys.get();
-    for (const std::string& key : soundKeys.wordsWithKey(list.typedKey(), list.typedLowered(), soundKeyWordsLimit))
-        list.add(key, CandidateSource::SoundKey);
     if (list.typedKey().size() >= soundKeyNearMinSize)
         for (const std::string& key :
-             soundKeys.wordsWithKeyNear(list.typedKey(), list.typedLowered(), soundKeyWordsLimit))
+             m_soundKeys.get().wordsWithKeyNear(list.typedKey(), list.typedLowered(), soundKeyWordsLimit))
             list.add(key, CandidateSource::SoundKeyNear);
     // A weak speller's word is often farther than the usual search goes.
     if (typedUtf8.size() >= nearWordsMinSize)
@@ -306,8 +309,8 @@ RowTier RankingTuning::tierOf(const Candidate& candidate)
 
 bool isWiderSearch(CandidateSource source)
 {
-    return source == CandidateSource::SoundKey || source == CandidateSource::SoundKeyNear
-           || source == CandidateSource::LettersLeftOut || source == CandidateSource::FartherWords;
+    return source == CandidateSource::SoundKeyNear || source == CandidateSource::LettersLeftOut
+           || source == CandidateSource::FartherWords;
 }
 
 double RankingTuning::editCostOf(const QString& typedLowered, const Candidate& candidate, const EditCosts& costs)

@@ -61,11 +61,12 @@ void sortRanked(std::vector<RankedWord>& words);
 // common the candidate is, how alike they sound, and the dictionary's own
 // order. It adds common words one slip away that the dictionary left out,
 // the typed word with German letters for their written-out forms, the
-// irregular past of a verb typed with a regular ending, and the two words a
+// irregular past of a verb typed with a regular ending, the two words a
 // missed space joined, the cheaper when they make a phrase WordNet lists
-// ("infact": "in fact"); for a word whose candidates are all weak, it also
-// looks wider: words that sound alike or nearly so, words with letters
-// left out, and common words farther than it looks for the others.
+// ("infact": "in fact"), and common words that sound alike; for a word whose
+// candidates are all weak, it also looks wider: words that nearly sound
+// alike, words with letters left out, and common words farther than it
+// looks for the others.
 // The size levels tell everyday words from rare ones; the word counts,
 // finer, tell which of two everyday words is the likelier. Both are
 // optional; without them the other signs still rank. What the ranking

@@ -387,7 +387,7 @@ const char* sourceName(lexidot::CandidateSource source)
     case CandidateSource::MissedSpace:
         return "missed space";
     case CandidateSource::SoundKey:
-        return "wider: same sounds-like key";
+        return "same sounds-like key";
     case CandidateSource::LettersLeftOut:
         return "wider: letters left out";
     case CandidateSource::SoundKeyNear:

@@ -511,8 +511,6 @@ void TestAspellEngine::intendedWordRanksHigh()
     QVERIFY(!m_engine->isCorrect(u16(typed)));
     const QStringList suggestions = toStringList(m_engine->suggestions(u16(typed)));
     const qsizetype rank = suggestions.indexOf(intended);
-    QEXPECT_FAIL("sound: nite", "a spelling of a sound that takes more than two slips is out of the search's reach",
-                 Continue);
     QVERIFY2(rank >= 0 && rank < within, qPrintable(suggestions.mid(0, 6).join(", ")));
 }
 
@@ -537,8 +535,18 @@ void TestAspellEngine::hardMisspellingGivesItsWordInTopFour_data()
     // Only the wider search has it: its sounds-like key is one code off.
     QTest::newRow("spelt by sound, found by the wider search: sykology") << "sykology"
                                                                          << "psychology";
+    // Its sounds-like key is the typed word's, though other words are closer in letters.
+    QTest::newRow("spelt by sound, one slip from others: slite") << "slite"
+                                                                 << "slight";
+    QTest::newRow("spelt by sound as in French: uneek") << "uneek"
+                                                        << "unique";
+    QTest::newRow("spelt by sound as in French: ballay") << "ballay"
+                                                         << "ballet";
     QTest::newRow("missed space: indepth") << "indepth"
                                            << "in depth";
+    // One vowel from "infect", but "in fact" is a phrase WordNet lists.
+    QTest::newRow("missed space in a listed phrase: infact") << "infact"
+                                                             << "in fact";
     QTest::newRow("missed space in a text: we went indepth") << "we went indepth"
                                                              << "we went in depth";
 }
