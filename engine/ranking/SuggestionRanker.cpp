@@ -113,7 +113,7 @@ SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts
     : m_frequency(std::move(frequency)), m_counts(std::move(counts)), m_verbs(std::move(verbs)),
       m_phrases(std::move(phrases)), m_nearWords(m_frequency, addedWordsMaxLevel), m_weights(&tunedWeightsOnce()),
       // Off the caller's thread, so that loading waits for none of it; the
-      // first weak word waits for what is left. The copy of the table is
+      // first misspelling of four bytes or more waits for what is left. The copy of the table is
       // a few megabytes for a moment, against a ranker that moves.
       m_soundKeys(
           std::async(std::launch::async, [words = m_frequency] { return SoundKeyIndex(words, addedWordsMaxLevel); }))
