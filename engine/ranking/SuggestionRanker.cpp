@@ -56,11 +56,6 @@ std::size_t fartherSlips(std::size_t typedSize)
     return NearWordIndex::usualSlips(typedSize) + (typedSize >= twoSlipsFartherFromSize ? 2 : 1);
 }
 
-bool hasFarSearch(const QString& typedLowered)
-{
-    return std::size_t(typedLowered.toUtf8().size()) >= farSearchMinSize;
-}
-
 int rarityStep(int level)
 {
     const auto& levels = WordFrequency::sizeLevels;
@@ -113,8 +108,9 @@ SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts
     : m_frequency(std::move(frequency)), m_counts(std::move(counts)), m_verbs(std::move(verbs)),
       m_phrases(std::move(phrases)), m_nearWords(m_frequency, addedWordsMaxLevel), m_weights(&tunedWeightsOnce()),
       // Off the caller's thread, so that loading waits for none of it; the
-      // first misspelling of four bytes or more waits for what is left. The copy of the table is
-      // a few megabytes for a moment, against a ranker that moves.
+      // first misspelling of four bytes or more waits for what is left. The
+      // copy of the table is a few megabytes for a moment, against a ranker
+      // that moves.
       m_soundKeys(
           std::async(std::launch::async, [words = m_frequency] { return SoundKeyIndex(words, addedWordsMaxLevel); }))
 {
@@ -248,7 +244,7 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
         list.add(split, CandidateSource::MissedSpace);
     // A word spelt as it sounds can be a slip or two from others ("brite":
     // "brute", "bride") and still be meant for the one it sounds like.
-    if (hasFarSearch(typedLowered))
+    if (typedUtf8.size() >= farSearchMinSize)
         for (const std::string& key : m_soundKeys.get().wordsWithKey(list.typedKey(), typedLowered, soundKeyWordsLimit))
             list.add(key, CandidateSource::SoundKey);
     for (Candidate& candidate : list.found()) {
@@ -260,9 +256,9 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
 
 void SuggestionRanker::addWiderCandidates(CandidateList& list) const
 {
-    if (!hasFarSearch(list.typedLowered()))
-        return;
     const std::string typedUtf8 = list.typedLowered().toStdString();
+    if (typedUtf8.size() < farSearchMinSize)
+        return;
     if (list.typedKey().size() >= soundKeyNearMinSize)
         for (const std::string& key :
              m_soundKeys.get().wordsWithKeyNear(list.typedKey(), list.typedLowered(), soundKeyWordsLimit))

@@ -26,8 +26,8 @@ namespace lexidot {
 // the two words are a phrase WordNet lists (2 off put codespell's two-word
 // correction first on 44.7 % of its lines, not 40.4 %, and lost no one-word
 // line's first place there; on the common list, "alot" now gives "a lot"
-// before "allot"), and the wider search's
-// words only help when they cost nothing more.
+// before "allot"), and the wider search's words only help when they cost
+// nothing more.
 RankingWeights tunedWeights()
 {
     RankingWeights weights;
