@@ -7,6 +7,7 @@
 #include "engine/ranking/SoundsLike.h"
 #include "engine/text/Utf16Text.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -206,6 +207,19 @@ public:
         m_found.back().source = source;
     }
 
+    /// Marks the capitalised candidates from @p first on whose word in lower
+    /// case is a candidate too: a name ("Hazel") or a word in a title's form
+    /// ("Left") beside the everyday word would take one of the few rows shown.
+    void markCapitalTwins(std::size_t first)
+    {
+        QSet<QString> lowerCase;
+        for (const Candidate& candidate : m_found)
+            if (candidate.word == candidate.lowered)
+                lowerCase.insert(candidate.word);
+        for (std::size_t i = first; i < m_found.size(); ++i)
+            m_found[i].capitalTwin = m_found[i].capitalised && lowerCase.contains(m_found[i].lowered);
+    }
+
     const QString& typedLowered() const { return m_typedLowered; }
     const QString& typedKey() const { return m_typedKey; }
     std::vector<Candidate>& found() { return m_found; }
@@ -252,6 +266,7 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
             std::find(germanSpellings.begin(), germanSpellings.end(), candidate.lowered) != germanSpellings.end();
         candidate.irregularPast = pastForms.contains(candidate.lowered);
     }
+    list.markCapitalTwins(0);
 }
 
 void SuggestionRanker::addWiderCandidates(CandidateList& list) const
@@ -259,6 +274,7 @@ void SuggestionRanker::addWiderCandidates(CandidateList& list) const
     const std::string typedUtf8 = list.typedLowered().toStdString();
     if (typedUtf8.size() < farSearchMinSize)
         return;
+    const std::size_t usual = list.found().size();
     if (list.typedKey().size() >= soundKeyNearMinSize)
         for (const std::string& key :
              m_soundKeys.get().wordsWithKeyNear(list.typedKey(), list.typedLowered(), soundKeyWordsLimit))
@@ -270,6 +286,7 @@ void SuggestionRanker::addWiderCandidates(CandidateList& list) const
     const std::size_t leftOut = std::min(lettersLeftOutMax, typedUtf8.size() / 2);
     for (const std::string& key : m_nearWords.wordsWithLettersLeftOut(typedUtf8, leftOut, lettersLeftOutWordsLimit))
         list.add(key, CandidateSource::LettersLeftOut);
+    list.markCapitalTwins(usual);
 }
 
 std::vector<Candidate> SuggestionRanker::candidates(const QString& typed, const std::vector<QString>& dictionaryOrder,
@@ -348,6 +365,7 @@ double RankingTuning::scoreBeyondEdits(const Candidate& candidate, const Ranking
         score += weights.multiWord * candidate.multiWord;
     score += weights.widerSearch * isWiderSearch(candidate.source);
     score += weights.capitalised * candidate.capitalised;
+    score += weights.capitalTwin * candidate.capitalTwin;
     score += weights.firstLetter * candidate.firstLetterDiffers;
     return score;
 }

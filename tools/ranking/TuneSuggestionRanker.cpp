@@ -222,6 +222,7 @@ const Parameter parameters[] = {
     {"unknownWord", &RankingWeights::unknownWord, nullptr},
     {"multiWord", &RankingWeights::multiWord, nullptr},
     {"capitalised", &RankingWeights::capitalised, nullptr},
+    {"capitalTwin", &RankingWeights::capitalTwin, nullptr},
     {"firstLetter", &RankingWeights::firstLetter, nullptr},
     {"missedSpace", &RankingWeights::missedSpace, nullptr},
     {"listedPhrase", &RankingWeights::listedPhrase, nullptr},

@@ -79,6 +79,7 @@ private slots:
     void countsTellEverydayWordsApart();
     void rankerWithoutFrequencyRanksByEdits();
     void addedWordsMustBeAcceptedAndKeepTheirCapital();
+    void capitalTwinComesAfterOtherWords();
     void sameWordGivesSameOrder();
 };
 
@@ -849,6 +850,18 @@ void TestSuggestionRanker::addedWordsMustBeAcceptedAndKeepTheirCapital()
     QCOMPARE(toStringList(ranker.rank(u"pariss", {}, accepts)), QStringList{"Paris"});
     // A word the dictionary offered is not added twice.
     QCOMPARE(toStringList(ranker.rank(u"hous", u16List({"house"}), accepts)), QStringList{"house"});
+}
+
+void TestSuggestionRanker::capitalTwinComesAfterOtherWords()
+{
+    // "Hazel" beside "hazel" would take one of the four rows shown from
+    // "hassle"; alone, the name keeps its place.
+    const SuggestionRanker ranker(tableOf({{"hazel", 30}, {"hassle", 30}}));
+    QCOMPARE(toStringList(ranker.rank(u"hazzle", u16List({"hazel", "Hazel", "hassle"}), acceptsAll)),
+             (QStringList{"hazel", "hassle", "Hazel"}));
+    const auto onlyTheName = [](const QString& word) { return word != "hazel"; };
+    QCOMPARE(toStringList(ranker.rank(u"hazzle", u16List({"Hazel", "hassle"}), onlyTheName)),
+             (QStringList{"Hazel", "hassle"}));
 }
 
 void TestSuggestionRanker::sameWordGivesSameOrder()
