@@ -29,6 +29,25 @@ std::vector<std::string> regularBasesOf(std::string_view word)
     return bases;
 }
 
+// The pasts that the regular rules give @p base: "played", "liked",
+// "stopped", "tried", "panicked".
+QStringList regularPastsOf(const QString& base)
+{
+    QStringList pasts{base + QStringLiteral("ed")};
+    if (base.isEmpty())
+        return pasts;
+    const QChar last = base.back();
+    if (last == u'e')
+        pasts << base + u'd';
+    else if (last == u'y')
+        pasts << base.chopped(1) + QStringLiteral("ied");
+    else if (last == u'c')
+        pasts << base + QStringLiteral("ked");
+    else
+        pasts << base + last + QStringLiteral("ed");
+    return pasts;
+}
+
 // The next field of @p line, split at blanks (a line end of "\r\n" too),
 // taken off its front; empty at the line's end.
 std::string_view nextField(std::string_view& line)
@@ -65,8 +84,11 @@ IrregularVerbs IrregularVerbs::load(const std::string& language, const std::stri
             verbs.add(form, base);
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
-    qCDebug(rankingLog, "irregular verbs for \"%s\": the irregular forms of %zu verbs from %s", language.c_str(),
-            verbs.m_formsOfBase.size(), path.c_str());
+    const std::string index = path.substr(0, path.find_last_of('/') + 1) + "index.verb";
+    verbs.m_verbIndex = SortedFile(index, ' ', KeyOrder::Bytes);
+    qCDebug(rankingLog, "irregular verbs for \"%s\": the irregular forms of %zu verbs from %s; %s %s", language.c_str(),
+            verbs.m_formsOfBase.size(), path.c_str(), verbs.m_verbIndex.isOpen() ? "the verbs of" : "missing,",
+            index.c_str());
     return verbs;
 }
 
@@ -98,6 +120,24 @@ QStringList IrregularVerbs::pastFormsFor(const QString& typedLowered) const
                 forms << text;
     }
     return forms;
+}
+
+QStringList IrregularVerbs::unchangedPastsFor(const QString& typedLowered, const Acceptor& accepts) const
+{
+    QStringList pasts;
+    if (!m_verbIndex.isOpen())
+        return pasts;
+    for (const std::string& base : regularBasesOf(typedLowered.toStdString())) {
+        const QString verb = QString::fromStdString(base);
+        // Only a verb whose past the dictionary knows no regular form of: a
+        // misspelt "stoped" is "stopped", not "stop".
+        if (m_formsOfBase.contains(base) || pasts.contains(verb) || m_verbIndex.linesWithKey(base).empty())
+            continue;
+        const QStringList regular = regularPastsOf(verb);
+        if (accepts(verb) && std::none_of(regular.begin(), regular.end(), accepts))
+            pasts << verb;
+    }
+    return pasts;
 }
 
 } // namespace lexidot

@@ -222,6 +222,7 @@ public:
 
     const QString& typedLowered() const { return m_typedLowered; }
     const QString& typedKey() const { return m_typedKey; }
+    const Acceptor& accepts() const { return m_accepts; }
     std::vector<Candidate>& found() { return m_found; }
 
 private:
@@ -245,7 +246,8 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
     const std::vector<QString> germanSpellings = withGermanLetters(typedLowered);
     for (const QString& spelling : germanSpellings)
         list.add(spelling.toStdString(), CandidateSource::GermanLetters);
-    const QStringList pastForms = m_verbs.pastFormsFor(typedLowered);
+    const QStringList pastForms =
+        m_verbs.pastFormsFor(typedLowered) + m_verbs.unchangedPastsFor(typedLowered, list.accepts());
     for (const QString& form : pastForms)
         list.add(form.toStdString(), CandidateSource::IrregularPast);
     const std::string typedUtf8 = typedLowered.toStdString();

@@ -23,10 +23,11 @@ struct RankingWeights;
 /// and each default is where its Debian package puts it.
 struct RankingDataDirs
 {
-    std::string sizeLevels = "/usr/share/dict/scowl";           // scowl's lists
-    std::string wordCounts = "/usr/share/onboard/models";       // onboard-data's word counts
-    std::string irregularVerbs = "/usr/share/wordnet/verb.exc"; // wordnet-base's irregular verb forms
-    std::string phrases = "/usr/share/wordnet";                 // wordnet-base's index of words and phrases
+    std::string sizeLevels = "/usr/share/dict/scowl";     // scowl's lists
+    std::string wordCounts = "/usr/share/onboard/models"; // onboard-data's word counts
+    // wordnet-base's irregular verb forms, and its index of verbs beside them
+    std::string irregularVerbs = "/usr/share/wordnet/verb.exc";
+    std::string phrases = "/usr/share/wordnet"; // wordnet-base's index of words and phrases
 };
 
 /// Where a row stands before its score is weighed: the pinned tiers come

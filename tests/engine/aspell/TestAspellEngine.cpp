@@ -542,6 +542,9 @@ void TestAspellEngine::hardMisspellingGivesItsWordInTopFour_data()
                                                         << "unique";
     QTest::newRow("spelt by sound as in French: ballay") << "ballay"
                                                          << "ballet";
+    // A learner's regular past of a verb whose past is the verb itself.
+    QTest::newRow("regular ending on an unchanged past: hitted") << "hitted"
+                                                                 << "hit";
     QTest::newRow("missed space: indepth") << "indepth"
                                            << "in depth";
     // One vowel from "infect", but "in fact" is a phrase WordNet lists.

@@ -50,6 +50,8 @@ private slots:
     void frequencyLoadsWordCounts();
     void irregularPastsForRegularEndings_data();
     void irregularPastsForRegularEndings();
+    void unchangedPastsForRegularEndings_data();
+    void unchangedPastsForRegularEndings();
     void irregularVerbsForEnglishOnly();
 
     void searchFindsCommonWordsOneOrTwoSlipsAway_data();
@@ -451,12 +453,24 @@ const char irregularVerbsFixture[] = "made make\nran run\nrun run\nlaid lay\r\nl
                                      "stopped stop\ntried try\nhas have\nlying lie\nbroke_down break_down\n"
                                      "\n  \nlonely\n";
 
+// Index files as WordNet's: the licence's lines first, indented, then a
+// line per word or phrase in byte order, a phrase's words joined by "_".
+const char indexLicence[] = "  1 This software and database is being provided to you, the LICENSEE, by\n"
+                            "  2 Princeton University under the following license.\n";
+const char verbIndexFixture[] = "cut v 1 0 1 0 01552519\nmake v 1 0 1 0 01617192\npanic v 1 0 1 0 01781983\n"
+                                "set v 1 0 1 0 01494310\nstop v 1 0 1 0 01860795\n";
+
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+}
+
 IrregularVerbs loadFixture(const QTemporaryDir& dir, const std::string& language)
 {
-    QFile file(dir.filePath("verb.exc"));
-    if (file.open(QIODevice::WriteOnly))
-        file.write(irregularVerbsFixture);
-    file.close();
+    writeFile(dir.filePath("verb.exc"), irregularVerbsFixture);
+    writeFile(dir.filePath("index.verb"), QByteArray(indexLicence) + verbIndexFixture);
     return IrregularVerbs::load(language, dir.filePath("verb.exc").toStdString());
 }
 
@@ -486,6 +500,31 @@ void TestSuggestionRanker::irregularPastsForRegularEndings()
     QCOMPARE(loadFixture(dir, "en_US").pastFormsFor(typed), pasts);
 }
 
+void TestSuggestionRanker::unchangedPastsForRegularEndings_data()
+{
+    // The dictionary knows the verbs, "child", "stopped" and "panicked".
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("pasts");
+    QTest::newRow("consonant doubled") << "setted" << QStringList{"set"};
+    QTest::newRow("-ed on a base") << "cuted" << QStringList{"cut"};
+    QTest::newRow("regular past known") << "stoped" << QStringList{};
+    QTest::newRow("past with k known") << "paniced" << QStringList{};
+    QTest::newRow("irregular past listed") << "maked" << QStringList{};
+    QTest::newRow("not a verb") << "childed" << QStringList{};
+    QTest::newRow("verb the dictionary lacks") << "sweted" << QStringList{};
+    QTest::newRow("no -ed") << "sets" << QStringList{};
+}
+
+void TestSuggestionRanker::unchangedPastsForRegularEndings()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, pasts);
+    const QStringList known{"cut", "make", "panic", "panicked", "set", "stop", "stopped", "child"};
+    const auto accepts = [&known](const QString& word) { return known.contains(word); };
+    const QTemporaryDir dir;
+    QCOMPARE(loadFixture(dir, "en_US").unchangedPastsFor(typed, accepts), pasts);
+}
+
 void TestSuggestionRanker::irregularVerbsForEnglishOnly()
 {
     const QTemporaryDir dir;
@@ -498,6 +537,12 @@ void TestSuggestionRanker::irregularVerbsForEnglishOnly()
                                   loadFixture(dir, "en_US"));
     const QStringList ranked = ranker.rank("maked", {"marked", "masked", "make"}, acceptsAll);
     QVERIFY2(!ranked.isEmpty() && ranked.front() == "made", qPrintable(ranked.join(u' ')));
+    // So is a past that is the verb itself, without the index of verbs only as the dictionary offers it.
+    const auto acceptsSet = [](const QString& word) { return word == "set" || word == "settled"; };
+    QCOMPARE(ranker.rank("setted", {"settled", "set"}, acceptsSet).value(0), "set");
+    QVERIFY(QFile::remove(dir.filePath("index.verb")));
+    const SuggestionRanker withoutIndex({}, {}, IrregularVerbs::load("en_US", dir.filePath("verb.exc").toStdString()));
+    QCOMPARE(withoutIndex.rank("setted", {"settled", "set"}, acceptsSet).value(0), "settled");
 }
 
 void TestSuggestionRanker::searchFindsCommonWordsOneOrTwoSlipsAway_data()
@@ -750,11 +795,6 @@ void TestSuggestionRanker::missedSpaceIsOneSlip()
 }
 
 namespace {
-
-// Index files as WordNet's: the licence's lines first, indented, then a
-// line per word or phrase in byte order, a phrase's words joined by "_".
-const char indexLicence[] = "  1 This software and database is being provided to you, the LICENSEE, by\n"
-                            "  2 Princeton University under the following license.\n";
 
 ListedPhrases loadPhrases(const QTemporaryDir& dir, const std::string& language)
 {
