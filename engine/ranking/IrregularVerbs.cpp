@@ -131,7 +131,7 @@ QStringList IrregularVerbs::unchangedPastsFor(const QString& typedLowered, const
         const QString verb = QString::fromStdString(base);
         // Only a verb whose past the dictionary knows no regular form of: a
         // misspelt "stoped" is "stopped", not "stop".
-        if (m_formsOfBase.contains(base) || pasts.contains(verb) || m_verbIndex.linesWithKey(base).empty())
+        if (m_formsOfBase.contains(base) || m_verbIndex.linesWithKey(base).empty())
             continue;
         const QStringList regular = regularPastsOf(verb);
         if (accepts(verb) && std::none_of(regular.begin(), regular.end(), accepts))
