@@ -50,7 +50,7 @@ RankingWeights tunedWeights();
 enum class CandidateSource {
     Dictionary,     // one of the dictionary rows
     GermanLetters,  // the typed word with German letters for their written-out forms
-    IrregularPast,  // the irregular past of a verb typed with a regular ending
+    IrregularForm,  // the irregular past or plural of a word typed with a regular ending
     NearWords,      // a common word a slip or two away (CandidateSearch.h, NearWordIndex.h)
     MissedSpace,    // the typed text as two common words (wordsSplitInTwo)
     SoundKey,       // a common word with the typed word's sounds-like key (SoundKeyIndex.h)
@@ -81,7 +81,7 @@ struct Candidate
     bool firstLetterDiffers = false;
     bool onlyCaseDiffers = false;   // what was typed, with capitals the window took away
     bool lettersWrittenOut = false; // what was typed, with "ö" written "oe" and the like
-    bool irregularPast = false;     // the past of the verb that was typed with a regular ending
+    bool irregularForm = false;     // the past or plural of the word that was typed with a regular ending
 };
 
 /// How the ranking describes and weighs candidates, step by step, so that

@@ -104,10 +104,11 @@ const RankingWeights& tunedWeightsOnce()
 
 } // namespace
 
-SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts, IrregularVerbs verbs,
-                                   ListedPhrases phrases)
+SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts, IrregularForms verbs,
+                                   ListedPhrases phrases, IrregularForms plurals)
     : m_frequency(std::move(frequency)), m_counts(std::move(counts)), m_verbs(std::move(verbs)),
-      m_phrases(std::move(phrases)), m_nearWords(m_frequency, addedWordsMaxLevel), m_weights(&tunedWeightsOnce()),
+      m_plurals(std::move(plurals)), m_phrases(std::move(phrases)), m_nearWords(m_frequency, addedWordsMaxLevel),
+      m_weights(&tunedWeightsOnce()),
       // Off the caller's thread, so that loading waits for none of it; the
       // first misspelling of four bytes or more waits for what is left. The
       // copy of the table is a few megabytes for a moment, against a ranker
@@ -122,9 +123,11 @@ SuggestionRanker SuggestionRanker::load(const std::string& language, const Ranki
     // One after the other, so that the ranking's log tells of them in this order.
     WordFrequency sizeLevels = WordFrequency::loadScowl(language, WordFrequency::defaultMaxLevel, data.sizeLevels);
     WordFrequency counts = WordFrequency::loadCounts(language, data.wordCounts);
-    IrregularVerbs verbs = IrregularVerbs::load(language, data.irregularVerbs);
+    IrregularForms verbs = IrregularForms::load(language, Inflection::Past, data.irregularVerbs);
+    IrregularForms plurals = IrregularForms::load(language, Inflection::Plural, data.irregularPlurals);
     ListedPhrases phrases = ListedPhrases::load(language, data.phrases);
-    return SuggestionRanker(std::move(sizeLevels), std::move(counts), std::move(verbs), std::move(phrases));
+    return SuggestionRanker(std::move(sizeLevels), std::move(counts), std::move(verbs), std::move(phrases),
+                            std::move(plurals));
 }
 
 double SuggestionRanker::multiWordCost() const
@@ -246,10 +249,11 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
     const std::vector<QString> germanSpellings = withGermanLetters(typedLowered);
     for (const QString& spelling : germanSpellings)
         list.add(spelling.toStdString(), CandidateSource::GermanLetters);
-    const QStringList pastForms =
-        m_verbs.pastFormsFor(typedLowered) + m_verbs.unchangedPastsFor(typedLowered, list.accepts());
-    for (const QString& form : pastForms)
-        list.add(form.toStdString(), CandidateSource::IrregularPast);
+    const QStringList irregularForms = m_verbs.formsFor(typedLowered)
+                                       + m_verbs.unchangedPastsFor(typedLowered, list.accepts())
+                                       + m_plurals.formsFor(typedLowered);
+    for (const QString& form : irregularForms)
+        list.add(form.toStdString(), CandidateSource::IrregularForm);
     const std::string typedUtf8 = typedLowered.toStdString();
     for (const std::string& key : wordsTwoSlipsAway(typedUtf8, m_frequency, addedWordsMaxLevel))
         list.add(key, CandidateSource::NearWords);
@@ -266,7 +270,8 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
     for (Candidate& candidate : list.found()) {
         candidate.lettersWrittenOut =
             std::find(germanSpellings.begin(), germanSpellings.end(), candidate.lowered) != germanSpellings.end();
-        candidate.irregularPast = pastForms.contains(candidate.lowered);
+        // Not the form's capitalised twin ("Left" for "lefted").
+        candidate.irregularForm = irregularForms.contains(candidate.word);
     }
     list.markCapitalTwins(0);
 }
@@ -317,8 +322,8 @@ RowTier RankingTuning::tierOf(const Candidate& candidate)
     // and "maked" for "made" by a writer who gave the verb the ending most verbs take.
     if (candidate.lettersWrittenOut)
         return RowTier::LettersWrittenOut;
-    if (candidate.irregularPast)
-        return RowTier::IrregularPast;
+    if (candidate.irregularForm)
+        return RowTier::IrregularForm;
     return RowTier::Scored;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ranking/IrregularVerbs.h"
+#include "engine/ranking/IrregularForms.h"
 #include "engine/ranking/ListedPhrases.h"
 #include "engine/ranking/NearWordIndex.h"
 #include "engine/ranking/SoundKeyIndex.h"
@@ -25,8 +25,9 @@ struct RankingDataDirs
 {
     std::string sizeLevels = "/usr/share/dict/scowl";     // scowl's lists
     std::string wordCounts = "/usr/share/onboard/models"; // onboard-data's word counts
-    // wordnet-base's irregular verb forms, and its index of verbs beside them
+    // wordnet-base's irregular verb and noun forms, with its index of the words beside each
     std::string irregularVerbs = "/usr/share/wordnet/verb.exc";
+    std::string irregularPlurals = "/usr/share/wordnet/noun.exc";
     std::string phrases = "/usr/share/wordnet"; // wordnet-base's index of words and phrases
 };
 
@@ -37,7 +38,7 @@ enum class RowTier {
     MendedText,        // the whole text with a ';' or '`' made an apostrophe, when that is right ("didn;t")
     OnlyCaseDiffers,   // what was typed, with capitals the window took away ("paris": "Paris")
     LettersWrittenOut, // what was typed, with "oe" for "ö" and the like ("schoen": "schön")
-    IrregularPast,     // the past of the verb typed with a regular ending ("maked": "made")
+    IrregularForm,     // the past or plural of the word typed with a regular ending ("maked": "made")
     Scored,            // weighed by its score
     Unranked,          // past the dictionary's rows that are ranked, in the dictionary's order
 };
@@ -62,7 +63,7 @@ void sortRanked(std::vector<RankedWord>& words);
 // common the candidate is, how alike they sound, and the dictionary's own
 // order. It adds common words one slip away that the dictionary left out,
 // the typed word with German letters for their written-out forms, the
-// irregular past of a verb typed with a regular ending, the two words a
+// irregular past or plural of a word typed with a regular ending, the two words a
 // missed space joined, the cheaper when they make a phrase WordNet lists
 // ("infact": "in fact"), and common words that sound alike; for a word whose
 // candidates are all weak, it also looks wider: words that nearly sound
@@ -80,8 +81,8 @@ public:
     using Acceptor = std::function<bool(const QString& word)>;
 
     /// Ranks with the tuned weights (RankingTuning.h).
-    explicit SuggestionRanker(WordFrequency frequency = {}, WordFrequency counts = {}, IrregularVerbs verbs = {},
-                              ListedPhrases phrases = {});
+    explicit SuggestionRanker(WordFrequency frequency = {}, WordFrequency counts = {}, IrregularForms verbs = {},
+                              ListedPhrases phrases = {}, IrregularForms plurals = IrregularForms(Inflection::Plural));
     /// The ranker for a dictionary of @p language ("en_US"), with what it
     /// finds of the ranking data in @p data; the "lexidot.ranking" logging
     /// category (RankingLog.h) tells what it read and what was missing.
@@ -121,7 +122,8 @@ private:
 
     WordFrequency m_frequency;
     WordFrequency m_counts;
-    IrregularVerbs m_verbs;
+    IrregularForms m_verbs;
+    IrregularForms m_plurals;
     ListedPhrases m_phrases;
     NearWordIndex m_nearWords;
     const RankingWeights* m_weights; // the tuned ones, which outlive every ranker

@@ -380,8 +380,8 @@ const char* sourceName(lexidot::CandidateSource source)
         return "dictionary rows";
     case CandidateSource::GermanLetters:
         return "German letters";
-    case CandidateSource::IrregularPast:
-        return "irregular past";
+    case CandidateSource::IrregularForm:
+        return "irregular past or plural";
     case CandidateSource::NearWords:
         return "common words a few slips away";
     case CandidateSource::MissedSpace:

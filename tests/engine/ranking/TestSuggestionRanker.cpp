@@ -1,7 +1,7 @@
 #include "engine/ranking/CandidateSearch.h"
 #include "engine/ranking/EditCost.h"
 #include "engine/ranking/GermanLetters.h"
-#include "engine/ranking/IrregularVerbs.h"
+#include "engine/ranking/IrregularForms.h"
 #include "engine/ranking/LetterSlips.h"
 #include "engine/ranking/ListedPhrases.h"
 #include "engine/text/LookAlikeLetters.h"
@@ -52,6 +52,8 @@ private slots:
     void irregularPastsForRegularEndings();
     void unchangedPastsForRegularEndings_data();
     void unchangedPastsForRegularEndings();
+    void irregularPluralsForRegularEndings_data();
+    void irregularPluralsForRegularEndings();
     void irregularVerbsForEnglishOnly();
 
     void searchFindsCommonWordsOneOrTwoSlipsAway_data();
@@ -467,11 +469,20 @@ void writeFile(const QString& path, const QByteArray& text)
         file.write(text);
 }
 
-IrregularVerbs loadFixture(const QTemporaryDir& dir, const std::string& language)
+IrregularForms loadFixture(const QTemporaryDir& dir, const std::string& language)
 {
     writeFile(dir.filePath("verb.exc"), irregularVerbsFixture);
     writeFile(dir.filePath("index.verb"), QByteArray(indexLicence) + verbIndexFixture);
-    return IrregularVerbs::load(language, dir.filePath("verb.exc").toStdString());
+    return IrregularForms::load(language, Inflection::Past, dir.filePath("verb.exc").toStdString());
+}
+
+// As WordNet's noun.exc: "bases" is a regular plural of "base", not of "basis".
+const char irregularNounsFixture[] = "bases base basis\nchildren child\nheroes hero\nmice mouse\n";
+
+IrregularForms loadPluralFixture(const QTemporaryDir& dir)
+{
+    writeFile(dir.filePath("noun.exc"), irregularNounsFixture);
+    return IrregularForms::load("en_GB", Inflection::Plural, dir.filePath("noun.exc").toStdString());
 }
 
 } // namespace
@@ -484,6 +495,7 @@ void TestSuggestionRanker::irregularPastsForRegularEndings_data()
     QTest::newRow("-d on a base ending in e") << "maked" << QStringList{"made"};
     QTest::newRow("consonant doubled") << "runned" << QStringList{"ran", "run"};
     QTest::newRow("y made i") << "flied" << QStringList{"flew"};
+    QTest::newRow("irregular past given -ed again") << "raned" << QStringList{"ran"};
     QTest::newRow("regular past left out") << "stoped" << QStringList{};
     QTest::newRow("regular y to ied left out") << "tryed" << QStringList{};
     QTest::newRow("present forms left out") << "haved" << QStringList{};
@@ -497,7 +509,7 @@ void TestSuggestionRanker::irregularPastsForRegularEndings()
     QFETCH(QString, typed);
     QFETCH(QStringList, pasts);
     const QTemporaryDir dir;
-    QCOMPARE(loadFixture(dir, "en_US").pastFormsFor(typed), pasts);
+    QCOMPARE(loadFixture(dir, "en_US").formsFor(typed), pasts);
 }
 
 void TestSuggestionRanker::unchangedPastsForRegularEndings_data()
@@ -525,12 +537,33 @@ void TestSuggestionRanker::unchangedPastsForRegularEndings()
     QCOMPARE(loadFixture(dir, "en_US").unchangedPastsFor(typed, accepts), pasts);
 }
 
+void TestSuggestionRanker::irregularPluralsForRegularEndings_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("plurals");
+    QTest::newRow("-s on a base") << "childs" << QStringList{"children"};
+    QTest::newRow("-es plural listed") << "heros" << QStringList{"heroes"};
+    QTest::newRow("irregular plural given -s again") << "mices" << QStringList{"mice"};
+    QTest::newRow("regular -s plural left out") << "basees" << QStringList{};
+    QTest::newRow("-es on a base") << "basises" << QStringList{"bases"};
+    QTest::newRow("not listed") << "sheeps" << QStringList{};
+    QTest::newRow("no -s") << "child" << QStringList{};
+}
+
+void TestSuggestionRanker::irregularPluralsForRegularEndings()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, plurals);
+    const QTemporaryDir dir;
+    QCOMPARE(loadPluralFixture(dir).formsFor(typed), plurals);
+}
+
 void TestSuggestionRanker::irregularVerbsForEnglishOnly()
 {
     const QTemporaryDir dir;
     QVERIFY(!loadFixture(dir, "en").empty());
     QVERIFY(loadFixture(dir, "de_DE").empty());
-    QVERIFY(IrregularVerbs::load("en_US", dir.filePath("missing.exc").toStdString()).empty());
+    QVERIFY(IrregularForms::load("en_US", Inflection::Past, dir.filePath("missing.exc").toStdString()).empty());
 
     // The past is added even when the dictionary did not offer it, and comes first.
     const SuggestionRanker ranker(tableOf({{"make", 10}, {"made", 10}, {"marked", 10}, {"masked", 20}}), {},
@@ -541,8 +574,12 @@ void TestSuggestionRanker::irregularVerbsForEnglishOnly()
     const auto acceptsSet = [](const QString& word) { return word == "set" || word == "settled"; };
     QCOMPARE(ranker.rank("setted", {"settled", "set"}, acceptsSet).value(0), "set");
     QVERIFY(QFile::remove(dir.filePath("index.verb")));
-    const SuggestionRanker withoutIndex({}, {}, IrregularVerbs::load("en_US", dir.filePath("verb.exc").toStdString()));
+    const SuggestionRanker withoutIndex(
+        {}, {}, IrregularForms::load("en_US", Inflection::Past, dir.filePath("verb.exc").toStdString()));
     QCOMPARE(withoutIndex.rank("setted", {"settled", "set"}, acceptsSet).value(0), "settled");
+    // And a plural.
+    const SuggestionRanker withPlurals({}, {}, {}, {}, loadPluralFixture(dir));
+    QCOMPARE(withPlurals.rank("childs", {"child", "chills"}, acceptsAll).value(0), "children");
 }
 
 void TestSuggestionRanker::searchFindsCommonWordsOneOrTwoSlipsAway_data()
