@@ -159,6 +159,10 @@ QStringList IrregularForms::formsFor(const QString& typedLowered) const
         // "ran" given -ed again; "lay", a past of "lie", is a verb of its own too.
         if (m_forms.contains(base) && !m_formsOfBase.contains(base))
             offer(base);
+        // WordNet's rules make "-man" of "-men", so its list leaves "women"
+        // out; only a plural the dictionary accepts becomes a candidate ("humen" does not).
+        if (m_inflection == Inflection::Plural && base.ends_with("man"))
+            offer(base.substr(0, base.size() - 3) + "men");
     }
     return forms;
 }

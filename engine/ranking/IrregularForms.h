@@ -46,8 +46,9 @@ public:
 
     /// The irregular forms of the word that @p typedLowered gives a regular
     /// ending ("made" for "maked", "ran" and "run" for "runned", "children"
-    /// for "childs"), and the irregular form that it gives one again
-    /// ("went" for "wented", "mice" for "mices").
+    /// for "childs", "women" for "womans"), and the irregular form that it
+    /// gives one again ("went" for "wented", "mice" for "mices"). Each is yet
+    /// to be accepted by the dictionary.
     QStringList formsFor(const QString& typedLowered) const;
 
     /// The verbs whose past is the verb itself that @p typedLowered gives a

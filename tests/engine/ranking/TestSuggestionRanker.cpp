@@ -546,6 +546,7 @@ void TestSuggestionRanker::irregularPluralsForRegularEndings_data()
     QTest::newRow("irregular plural given -s again") << "mices" << QStringList{"mice"};
     QTest::newRow("regular -s plural left out") << "basees" << QStringList{};
     QTest::newRow("-es on a base") << "basises" << QStringList{"bases"};
+    QTest::newRow("-men for -man") << "womans" << QStringList{"women"};
     QTest::newRow("not listed") << "sheeps" << QStringList{};
     QTest::newRow("no -s") << "child" << QStringList{};
 }
