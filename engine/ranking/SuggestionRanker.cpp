@@ -210,7 +210,7 @@ public:
         m_found.back().source = source;
     }
 
-    /// Marks the capitalised candidates from @p first on whose word in lower
+    /// Marks the candidates with capitals from @p first on whose word in lower
     /// case is a candidate too: a name ("Hazel") or a word in a title's form
     /// ("Left") beside the everyday word would take one of the few rows shown.
     void markCapitalTwins(std::size_t first)
@@ -220,7 +220,7 @@ public:
             if (candidate.word == candidate.lowered)
                 lowerCase.insert(candidate.word);
         for (std::size_t i = first; i < m_found.size(); ++i)
-            m_found[i].capitalTwin = m_found[i].capitalised && lowerCase.contains(m_found[i].lowered);
+            m_found[i].capitalTwin = m_found[i].word != m_found[i].lowered && lowerCase.contains(m_found[i].lowered);
     }
 
     const QString& typedLowered() const { return m_typedLowered; }
