@@ -210,17 +210,23 @@ public:
         m_found.back().source = source;
     }
 
-    /// Marks the candidates with capitals from @p first on whose word in lower
-    /// case is a candidate too: a name ("Hazel") or a word in a title's form
-    /// ("Left") beside the everyday word would take one of the few rows shown.
-    void markCapitalTwins(std::size_t first)
+    /// Marks the candidates from @p first on that are another form of a
+    /// word the candidates have in lower case, and so would take one of the
+    /// few rows shown from a word of their own: a name ("Hazel") or a word in
+    /// a title's form ("Left") beside the everyday word, and a possessive
+    /// beside the plural it sounds as ("album's" beside "albums").
+    void markTwins(std::size_t first)
     {
         QSet<QString> lowerCase;
         for (const Candidate& candidate : m_found)
             if (candidate.word == candidate.lowered)
                 lowerCase.insert(candidate.word);
-        for (std::size_t i = first; i < m_found.size(); ++i)
-            m_found[i].capitalTwin = m_found[i].word != m_found[i].lowered && lowerCase.contains(m_found[i].lowered);
+        for (std::size_t i = first; i < m_found.size(); ++i) {
+            Candidate& candidate = m_found[i];
+            candidate.capitalTwin = candidate.word != candidate.lowered && lowerCase.contains(candidate.lowered);
+            candidate.possessiveTwin = candidate.lowered.endsWith(QLatin1String("'s"))
+                                       && lowerCase.contains(candidate.lowered.chopped(2) + u's');
+        }
     }
 
     const QString& typedLowered() const { return m_typedLowered; }
@@ -273,7 +279,7 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
         // Not the form's capitalised twin ("Left" for "lefted").
         candidate.irregularForm = irregularForms.contains(candidate.word);
     }
-    list.markCapitalTwins(0);
+    list.markTwins(0);
 }
 
 void SuggestionRanker::addWiderCandidates(CandidateList& list) const
@@ -293,7 +299,7 @@ void SuggestionRanker::addWiderCandidates(CandidateList& list) const
     const std::size_t leftOut = std::min(lettersLeftOutMax, typedUtf8.size() / 2);
     for (const std::string& key : m_nearWords.wordsWithLettersLeftOut(typedUtf8, leftOut, lettersLeftOutWordsLimit))
         list.add(key, CandidateSource::LettersLeftOut);
-    list.markCapitalTwins(usual);
+    list.markTwins(usual);
 }
 
 std::vector<Candidate> SuggestionRanker::candidates(const QString& typed, const std::vector<QString>& dictionaryOrder,
@@ -373,6 +379,7 @@ double RankingTuning::scoreBeyondEdits(const Candidate& candidate, const Ranking
     score += weights.widerSearch * isWiderSearch(candidate.source);
     score += weights.capitalised * candidate.capitalised;
     score += weights.capitalTwin * candidate.capitalTwin;
+    score += weights.possessiveTwin * candidate.possessiveTwin;
     score += weights.firstLetter * candidate.firstLetterDiffers;
     return score;
 }

@@ -58,6 +58,7 @@ RankingWeights tunedWeights()
     weights.multiWord = 1.500;
     weights.capitalised = 0.250;
     weights.capitalTwin = 1.000;
+    weights.possessiveTwin = 1.000;
     weights.firstLetter = 0.175;
     weights.missedSpace = 2.550;
     weights.listedPhrase = 2.000;

@@ -223,6 +223,7 @@ const Parameter parameters[] = {
     {"multiWord", &RankingWeights::multiWord, nullptr},
     {"capitalised", &RankingWeights::capitalised, nullptr},
     {"capitalTwin", &RankingWeights::capitalTwin, nullptr},
+    {"possessiveTwin", &RankingWeights::possessiveTwin, nullptr},
     {"firstLetter", &RankingWeights::firstLetter, nullptr},
     {"missedSpace", &RankingWeights::missedSpace, nullptr},
     {"listedPhrase", &RankingWeights::listedPhrase, nullptr},

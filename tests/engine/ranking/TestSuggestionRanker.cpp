@@ -84,6 +84,7 @@ private slots:
     void rankerWithoutFrequencyRanksByEdits();
     void addedWordsMustBeAcceptedAndKeepTheirCapital();
     void capitalTwinComesAfterOtherWords();
+    void possessiveTwinComesAfterItsPlural();
     void sameWordGivesSameOrder();
 };
 
@@ -940,6 +941,16 @@ void TestSuggestionRanker::capitalTwinComesAfterOtherWords()
     const auto onlyTheName = [](const QString& word) { return word != "hazel"; };
     QCOMPARE(toStringList(ranker.rank(u"hazzle", u16List({"Hazel", "hassle"}), onlyTheName)),
              (QStringList{"Hazel", "hassle"}));
+}
+
+void TestSuggestionRanker::possessiveTwinComesAfterItsPlural()
+{
+    // "album's" and "albums" sound alike; the plural is the likelier of the
+    // two for a word typed without an apostrophe.
+    const SuggestionRanker ranker(tableOf({{"album", 30}}));
+    QCOMPARE(toStringList(ranker.rank(u"albumns", u16List({"album's", "albums"}), acceptsAll)).value(0), "albums");
+    const auto noPlural = [](const QString& word) { return word != "albums"; };
+    QCOMPARE(toStringList(ranker.rank(u"albumns", u16List({"album's", "albus"}), noPlural)).value(0), "album's");
 }
 
 void TestSuggestionRanker::sameWordGivesSameOrder()
