@@ -166,4 +166,21 @@ std::vector<std::string> wordsSplitInTwo(const std::string& typed, const WordFre
     return splits;
 }
 
+std::vector<std::string> withOtherNegativePrefix(const std::string& typed)
+{
+    // Longest first, so that "dis" is not read as "di" and an "s".
+    static constexpr std::string_view prefixes[] = {"dis", "non", "un", "in", "im", "il", "ir"};
+    constexpr std::size_t minRest = 4;
+    std::vector<std::string> words;
+    const auto typedPrefix = std::find_if(std::begin(prefixes), std::end(prefixes),
+                                          [&typed](std::string_view prefix) { return typed.starts_with(prefix); });
+    if (typedPrefix == std::end(prefixes) || typed.size() < typedPrefix->size() + minRest)
+        return words;
+    const std::string_view rest = std::string_view(typed).substr(typedPrefix->size());
+    for (const std::string_view prefix : prefixes)
+        if (prefix != *typedPrefix)
+            words.push_back(std::string(prefix) + std::string(rest));
+    return words;
+}
+
 } // namespace lexidot

@@ -27,4 +27,10 @@ std::vector<std::string> wordsTwoSlipsAway(const std::string& typed, const WordF
 /// the text of a writer who left the space out. @p typed is lowered UTF-8.
 std::vector<std::string> wordsSplitInTwo(const std::string& typed, const WordFrequency& words, int maxLevel);
 
+/// @p typed with its negative prefix ("un", "in", "im", "il", "ir", "dis",
+/// "non") exchanged for each of the others, as a writer who knows the word
+/// but not which of them it takes: "unpatient" gives "impatient" and the
+/// rest. None when it has none, or fewer than four letters after it.
+std::vector<std::string> withOtherNegativePrefix(const std::string& typed);
+
 } // namespace lexidot

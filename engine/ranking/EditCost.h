@@ -30,6 +30,8 @@ struct EditCosts
     // group is rarer than the commonest.
     double letterGroup = 0.5;
     double letterGroupRarity = 0.1;
+    // One negative prefix for another, the whole slip: "unpatient" for "impatient".
+    double negativePrefix = 1.0;
 
     bool operator==(const EditCosts&) const = default;
 };

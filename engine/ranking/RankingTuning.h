@@ -54,6 +54,7 @@ enum class CandidateSource {
     IrregularForm,  // the irregular past or plural of a word typed with a regular ending
     NearWords,      // a common word a slip or two away (CandidateSearch.h, NearWordIndex.h)
     MissedSpace,    // the typed text as two common words (wordsSplitInTwo)
+    OtherPrefix,    // the typed word with another negative prefix (withOtherNegativePrefix)
     SoundKey,       // a common word with the typed word's sounds-like key (SoundKeyIndex.h)
     LettersLeftOut, // wider search: a common word the typed one is with letters left out (NearWordIndex.h)
     SoundKeyNear,   // wider search: a common word whose sounds-like key is one code from the typed word's
@@ -76,6 +77,7 @@ struct Candidate
     bool soundsAlike = false;
     bool multiWord = false;
     bool missedSpace = false;  // the typed text with one space put in
+    bool otherPrefix = false;  // the typed word with another negative prefix ("impatient" for "unpatient")
     bool listedPhrase = false; // a missed space whose two words are a phrase WordNet lists ("in fact")
     bool capitalised = false;
     bool capitalTwin = false;    // with capitals, and the same word in lower case is a candidate too ("Hazel", "kW")

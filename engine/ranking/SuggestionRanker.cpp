@@ -268,6 +268,9 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
             list.add(key, CandidateSource::NearWords);
     for (const std::string& split : wordsSplitInTwo(typedUtf8, m_frequency, splitWordsMaxLevel))
         list.add(split, CandidateSource::MissedSpace);
+    const std::vector<std::string> otherPrefixes = withOtherNegativePrefix(typedUtf8);
+    for (const std::string& word : otherPrefixes)
+        list.add(word, CandidateSource::OtherPrefix);
     // A word spelt as it sounds can be a slip or two from others ("brite":
     // "brute", "bride") and still be meant for the one it sounds like.
     if (typedUtf8.size() >= farSearchMinSize)
@@ -278,6 +281,8 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
             std::find(germanSpellings.begin(), germanSpellings.end(), candidate.lowered) != germanSpellings.end();
         // Not the form's capitalised twin ("Left" for "lefted").
         candidate.irregularForm = irregularForms.contains(candidate.word);
+        candidate.otherPrefix = std::find(otherPrefixes.begin(), otherPrefixes.end(), candidate.lowered.toStdString())
+                                != otherPrefixes.end();
     }
     list.markTwins(0);
 }
@@ -341,7 +346,10 @@ bool isWiderSearch(CandidateSource source)
 
 double RankingTuning::editCostOf(const QString& typedLowered, const Candidate& candidate, const EditCosts& costs)
 {
-    return candidate.missedSpace ? 0.0 : editCost(typedLowered, candidate.lowered, costs);
+    if (candidate.missedSpace)
+        return 0.0;
+    const double cost = editCost(typedLowered, candidate.lowered, costs);
+    return candidate.otherPrefix ? std::min(cost, costs.negativePrefix) : cost;
 }
 
 RankedWord RankingTuning::scored(const QString& typedLowered, const Candidate& candidate, const RankingWeights& weights)

@@ -47,6 +47,7 @@ RankingWeights tunedWeights()
     weights.edit.letterRarity = 0.100;
     weights.edit.letterGroup = 0.500;
     weights.edit.letterGroupRarity = 0.100;
+    weights.edit.negativePrefix = 1.000;
     weights.rarity = 0.100;
     weights.countRarity = 0.113;
     weights.rarityPastCommon = 0.000;

@@ -212,6 +212,7 @@ const Parameter parameters[] = {
     {"letterRarity", nullptr, &lexidot::EditCosts::letterRarity},
     {"letterGroup", nullptr, &lexidot::EditCosts::letterGroup},
     {"letterGroupRarity", nullptr, &lexidot::EditCosts::letterGroupRarity},
+    {"negativePrefix", nullptr, &lexidot::EditCosts::negativePrefix},
     {"rarity", &RankingWeights::rarity, nullptr},
     {"countRarity", &RankingWeights::countRarity, nullptr, 0.25},
     {"rarityPastCommon", &RankingWeights::rarityPastCommon, nullptr},

@@ -65,6 +65,9 @@ private slots:
     void nearWordsGoAsFarAsAsked();
     void splitsAreIntoTwoCommonWords_data();
     void splitsAreIntoTwoCommonWords();
+    void otherNegativePrefixes_data();
+    void otherNegativePrefixes();
+    void otherNegativePrefixIsOneSlip();
     void wordsWithLettersLeftOut_data();
     void wordsWithLettersLeftOut();
     void wordsWithFewestLettersLeftOutComeFirst();
@@ -720,6 +723,35 @@ void TestSuggestionRanker::splitsAreIntoTwoCommonWords()
     QCOMPARE(sorted(wordsSplitInTwo(typed.toStdString(), table, 35)), splits);
 }
 
+void TestSuggestionRanker::otherNegativePrefixes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("un") << "unagree" << QStringList{"disagree", "nonagree", "inagree", "imagree", "ilagree", "iragree"};
+    QTest::newRow("dis, not di") << "dislogical" << QStringList{"nonlogical", "unlogical", "inlogical",
+                                                                "imlogical",  "illogical", "irlogical"};
+    QTest::newRow("too short after it") << "unfit" << QStringList{};
+    QTest::newRow("no prefix") << "patient" << QStringList{};
+}
+
+void TestSuggestionRanker::otherNegativePrefixes()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, words);
+    QCOMPARE(inOrder(withOtherNegativePrefix(typed.toStdString())), words);
+}
+
+void TestSuggestionRanker::otherNegativePrefixIsOneSlip()
+{
+    // "disagree" is three letters from "unagree", "unaware" two; the
+    // prefix a writer got wrong is one slip, and the word must be accepted.
+    const SuggestionRanker ranker(tableOf({{"disagree", 20}, {"unaware", 20}}));
+    const auto offered = u16List({"unaware"});
+    QCOMPARE(toStringList(ranker.rank(u"unagree", offered, acceptsAll)).value(0), "disagree");
+    const auto rejectsDisagree = [](const QString& word) { return word != "disagree"; };
+    QVERIFY(!toStringList(ranker.rank(u"unagree", offered, rejectsDisagree)).contains("disagree"));
+}
+
 void TestSuggestionRanker::wordsWithLettersLeftOut_data()
 {
     QTest::addColumn<QString>("typed");
@@ -828,7 +860,8 @@ void TestSuggestionRanker::missedSpaceIsOneSlip()
     // must be accepted.
     const SuggestionRanker ranker(tableOf({{"in", 10}, {"fact", 10}, {"informant", 35}}));
     const auto offered = u16List({"informant"});
-    QCOMPARE(toStringList(ranker.rank(u"infact", offered, acceptsAll)).value(0), "in fact");
+    const auto accepts = [](const QString& word) { return word == "in" || word == "fact" || word == "informant"; };
+    QCOMPARE(toStringList(ranker.rank(u"infact", offered, accepts)).value(0), "in fact");
     const auto rejectsFact = [](const QString& word) { return word != "fact"; };
     QVERIFY(!toStringList(ranker.rank(u"infact", offered, rejectsFact)).contains("in fact"));
 }
