@@ -168,7 +168,6 @@ std::vector<std::string> wordsSplitInTwo(const std::string& typed, const WordFre
 
 std::vector<std::string> withOtherNegativePrefix(const std::string& typed)
 {
-    // Longest first, so that "dis" is not read as "di" and an "s".
     static constexpr std::string_view prefixes[] = {"dis", "non", "un", "in", "im", "il", "ir"};
     constexpr std::size_t minRest = 4;
     std::vector<std::string> words;

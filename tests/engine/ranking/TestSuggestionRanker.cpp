@@ -728,8 +728,8 @@ void TestSuggestionRanker::otherNegativePrefixes_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("words");
     QTest::newRow("un") << "unagree" << QStringList{"disagree", "nonagree", "inagree", "imagree", "ilagree", "iragree"};
-    QTest::newRow("dis, not di") << "dislogical" << QStringList{"nonlogical", "unlogical", "inlogical",
-                                                                "imlogical",  "illogical", "irlogical"};
+    QTest::newRow("dis") << "dislogical"
+                         << QStringList{"nonlogical", "unlogical", "inlogical", "imlogical", "illogical", "irlogical"};
     QTest::newRow("too short after it") << "unfit" << QStringList{};
     QTest::newRow("no prefix") << "patient" << QStringList{};
 }
