@@ -30,7 +30,9 @@ struct EditCosts
     // group is rarer than the commonest.
     double letterGroup = 0.5;
     double letterGroupRarity = 0.1;
-    // One negative prefix for another, the whole slip: "unpatient" for "impatient".
+    // One negative prefix for another, the whole slip: "unpatient" for
+    // "impatient". editCost() does not see prefixes; the ranking gives this
+    // to the candidates that exchange one (RankingTuning::editCostOf).
     double negativePrefix = 1.0;
 
     bool operator==(const EditCosts&) const = default;

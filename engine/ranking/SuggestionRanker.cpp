@@ -268,9 +268,11 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
             list.add(key, CandidateSource::NearWords);
     for (const std::string& split : wordsSplitInTwo(typedUtf8, m_frequency, splitWordsMaxLevel))
         list.add(split, CandidateSource::MissedSpace);
-    const std::vector<std::string> otherPrefixes = withOtherNegativePrefix(typedUtf8);
-    for (const std::string& word : otherPrefixes)
+    QStringList otherPrefixes;
+    for (const std::string& word : withOtherNegativePrefix(typedUtf8)) {
+        otherPrefixes << QString::fromStdString(word);
         list.add(word, CandidateSource::OtherPrefix);
+    }
     // A word spelt as it sounds can be a slip or two from others ("brite":
     // "brute", "bride") and still be meant for the one it sounds like.
     if (typedUtf8.size() >= farSearchMinSize)
@@ -281,8 +283,7 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
             std::find(germanSpellings.begin(), germanSpellings.end(), candidate.lowered) != germanSpellings.end();
         // Not the form's capitalised twin ("Left" for "lefted").
         candidate.irregularForm = irregularForms.contains(candidate.word);
-        candidate.otherPrefix = std::find(otherPrefixes.begin(), otherPrefixes.end(), candidate.lowered.toStdString())
-                                != otherPrefixes.end();
+        candidate.otherPrefix = otherPrefixes.contains(candidate.lowered);
     }
     list.markTwins(0);
 }

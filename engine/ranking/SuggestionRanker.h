@@ -25,7 +25,7 @@ struct RankingDataDirs
 {
     std::string sizeLevels = "/usr/share/dict/scowl";     // scowl's lists
     std::string wordCounts = "/usr/share/onboard/models"; // onboard-data's word counts
-    // wordnet-base's irregular verb and noun forms, with its index of the words beside each
+    // wordnet-base's irregular verb and noun forms; its index.verb beside verb.exc
     std::string irregularVerbs = "/usr/share/wordnet/verb.exc";
     std::string irregularPlurals = "/usr/share/wordnet/noun.exc";
     std::string phrases = "/usr/share/wordnet"; // wordnet-base's index of words and phrases
