@@ -36,6 +36,10 @@ struct RankingWeights
     // of what a candidate of several words costs.
     double missedSpace = 1.0;
     double listedPhrase = 0.0; // taken off a missed space whose two words are a phrase WordNet lists
+    // More per power of ten the rarer of a missed space's words falls below
+    // the commonest: a text splits by chance into rarer words ("content
+    // ended") far more often than into two of the commonest ("in the").
+    double missedSpaceRarity = 0.0;
     // The wider search (CandidateSource::SoundKeyNear, LettersLeftOut,
     // FartherWords) is asked only when no usual candidate scores below
     // this: it brings in words far from the typed one, which would push the

@@ -382,7 +382,8 @@ double RankingTuning::scoreBeyondEdits(const Candidate& candidate, const Ranking
     score -= weights.soundsAlike * candidate.soundsAlike;
     score += weights.unknownWord * (candidate.rarity == unknownRarity);
     if (candidate.missedSpace)
-        score += weights.missedSpace - weights.listedPhrase * candidate.listedPhrase;
+        score += weights.missedSpace + weights.missedSpaceRarity * candidate.countRarity / 10.0
+                 - weights.listedPhrase * candidate.listedPhrase;
     else
         score += weights.multiWord * candidate.multiWord;
     score += weights.widerSearch * isWiderSearch(candidate.source);

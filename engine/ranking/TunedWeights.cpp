@@ -21,13 +21,19 @@ namespace lexidot {
 // 4 on both lists, lowered, with the substitution cost fixed at 1. Each
 // round started from the last, the last round with the letter groups'
 // costs, hard lines weighed as much as all, outside the benchmark's
-// held-out quarter. A missed space cheaper than this put split words before
-// the word meant on more one-word lines than it mended two-word ones, unless
-// the two words are a phrase WordNet lists (2 off put codespell's two-word
-// correction first on 44.7 % of its lines, not 40.4 %, and lost no one-word
-// line's first place there; on the common list, "alot" now gives "a lot"
-// before "allot"), and the wider search's words only help when they cost
+// held-out quarter; the wider search's words only help when they cost
 // nothing more.
+//
+// The missed space's two weights were set by hand, on the two-word lines
+// (about 300 of the lists' 38,000, too few for the search to weigh): a flat
+// 2.55 kept "in the" at row 12 for "inthe" and "can be" at row 37 for
+// "canbe", since a cheaper flat cost put chance splits ("content ended")
+// before the word meant. Costing the split by its rarer word instead, 1 and
+// 0.3 put codespell's two-word correction first on 55.3 % of its lines, not
+// 44.7 % (top 4: 64.9 %, not 57.7 %), for the first places of 12 of the
+// 41,108 one-word lines, most now second after a split that reads as well
+// ("all together", "go up"). A phrase that WordNet lists costs 2 less
+// ("alot" gives "a lot" before "allot"); 1.5 ranks the same, 1 does not.
 RankingWeights tunedWeights()
 {
     RankingWeights weights;
@@ -61,8 +67,9 @@ RankingWeights tunedWeights()
     weights.capitalTwin = 1.000;
     weights.possessiveTwin = 1.000;
     weights.firstLetter = 0.175;
-    weights.missedSpace = 2.550;
+    weights.missedSpace = 1.000;
     weights.listedPhrase = 2.000;
+    weights.missedSpaceRarity = 0.300;
     weights.weakBest = 1.600;
     weights.widerSearch = 0.050;
     return weights;

@@ -552,6 +552,13 @@ void TestAspellEngine::hardMisspellingGivesItsWordInTopFour_data()
                                                              << "in fact";
     QTest::newRow("missed space in a text: we went indepth") << "we went indepth"
                                                              << "we went in depth";
+    // Between two of the commonest words, which no phrase list has.
+    QTest::newRow("missed space between everyday words: forthe") << "forthe"
+                                                                 << "for the";
+    QTest::newRow("missed space between everyday words: atthe") << "atthe"
+                                                                << "at the";
+    QTest::newRow("missed space between everyday words: wecan") << "wecan"
+                                                                << "we can";
 }
 
 void TestAspellEngine::hardMisspellingGivesItsWordInTopFour()

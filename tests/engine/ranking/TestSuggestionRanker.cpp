@@ -81,6 +81,7 @@ private slots:
     void listedPhrasesAreLookedUp_data();
     void listedPhrasesAreLookedUp();
     void missedSpaceInListedPhraseBeatsOneSlip();
+    void missedSpaceBetweenEverydayWordsBeatsOneSlip();
 
     void commonWordBeatsRareOneAtSameDistance();
     void countsTellEverydayWordsApart();
@@ -922,6 +923,21 @@ void TestSuggestionRanker::missedSpaceInListedPhraseBeatsOneSlip()
     QCOMPARE(firstFor(loadPhrases(dir, "de_DE"), "infact", "infect"), "infect");
     QCOMPARE(firstFor(loadPhrases(dir, "en_US"), "aboot", "about"), "about");
     QVERIFY(ListedPhrases::load("en_US", dir.filePath("missing").toStdString()).empty());
+}
+
+void TestSuggestionRanker::missedSpaceBetweenEverydayWordsBeatsOneSlip()
+{
+    // "tobe" is a neighbouring key from "tone" and a missed space from "to
+    // be". The split comes first when both its words are among the
+    // commonest: with a rarer one, it is more often a split by chance
+    // ("content ended").
+    const WordFrequency levels = tableOf({{"to", 10}, {"be", 10}, {"tone", 10}});
+    const auto firstWith = [&levels](int beCount) {
+        const SuggestionRanker ranker(levels, tableOf({{"to", 1}, {"be", beCount}, {"tone", 30}}));
+        return toStringList(ranker.rank(u"tobe", u16List({"tone"}), acceptsAll)).value(0);
+    };
+    QCOMPARE(firstWith(1), "to be");
+    QCOMPARE(firstWith(50), "tone");
 }
 
 void TestSuggestionRanker::commonWordBeatsRareOneAtSameDistance()
