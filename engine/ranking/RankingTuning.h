@@ -36,10 +36,11 @@ struct RankingWeights
     // of what a candidate of several words costs.
     double missedSpace = 1.0;
     double listedPhrase = 0.0; // taken off a missed space whose two words are a phrase WordNet lists
-    // More per power of ten the rarer of a missed space's words falls below
-    // the commonest: a text splits by chance into rarer words ("content
-    // ended") far more often than into two of the commonest ("in the").
-    double missedSpaceRarity = 0.0;
+    // Taken off a missed space per power of ten the rarer of its words
+    // stands above the rarest words counted: a text splits by chance into
+    // rarer words ("content ended") far more often than into two of the
+    // commonest ("in the").
+    double commonSplit = 0.0;
     // The wider search (CandidateSource::SoundKeyNear, LettersLeftOut,
     // FartherWords) is asked only when no usual candidate scores below
     // this: it brings in words far from the typed one, which would push the
@@ -83,6 +84,9 @@ struct Candidate
     bool missedSpace = false;  // the typed text with one space put in
     bool otherPrefix = false;  // the typed word with another negative prefix ("impatient" for "unpatient")
     bool listedPhrase = false; // a missed space whose two words are a phrase WordNet lists ("in fact")
+    // A missed space's: the count levels its rarer word stands above the
+    // rarest words counted; 0 without the counts, which leave it in doubt.
+    int splitCommonness = 0;
     bool capitalised = false;
     bool capitalTwin = false;    // with capitals, and the same word in lower case is a candidate too ("Hazel", "kW")
     bool possessiveTwin = false; // a possessive, and its plural is a candidate too ("album's", "albums")

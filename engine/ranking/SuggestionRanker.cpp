@@ -168,6 +168,8 @@ Candidate SuggestionRanker::describe(const QString& typedLowered, const QString&
     candidate.missedSpace =
         candidate.lowered.count(u' ') == 1 && QString(candidate.lowered).remove(u' ') == typedLowered;
     candidate.listedPhrase = candidate.missedSpace && m_phrases.lists(candidate.lowered.toStdString());
+    if (candidate.missedSpace && !m_counts.empty())
+        candidate.splitCommonness = m_counts.rarestLevel() + 1 - candidate.countRarity;
     candidate.capitalised = startsWithCapital(word) && !startsWithCapital(typedLowered);
     candidate.firstLetterDiffers = firstLetterDiffers(typedLowered, candidate.lowered);
     candidate.soundsAlike = candidate.soundsApart == 0;
@@ -382,7 +384,7 @@ double RankingTuning::scoreBeyondEdits(const Candidate& candidate, const Ranking
     score -= weights.soundsAlike * candidate.soundsAlike;
     score += weights.unknownWord * (candidate.rarity == unknownRarity);
     if (candidate.missedSpace)
-        score += weights.missedSpace + weights.missedSpaceRarity * candidate.countRarity / 10.0
+        score += weights.missedSpace - weights.commonSplit * candidate.splitCommonness / 10.0
                  - weights.listedPhrase * candidate.listedPhrase;
     else
         score += weights.multiWord * candidate.multiWord;

@@ -24,16 +24,18 @@ namespace lexidot {
 // held-out quarter; the wider search's words only help when they cost
 // nothing more.
 //
-// The missed space's two weights were set by hand, on the two-word lines
-// (about 300 of the lists' 38,000, too few for the search to weigh): a flat
-// 2.55 kept "in the" at row 12 for "inthe" and "can be" at row 37 for
-// "canbe", since a cheaper flat cost put chance splits ("content ended")
-// before the word meant. Costing the split by its rarer word instead, 1 and
-// 0.3 put codespell's two-word correction first on 55.3 % of its lines, not
-// 44.7 % (top 4: 64.9 %, not 57.7 %), for the first places of 12 of the
-// 41,108 one-word lines, most now second after a split that reads as well
-// ("all together", "go up"). A phrase that WordNet lists costs 2 less
-// ("alot" gives "a lot" before "allot"); 1.5 ranks the same, 1 does not.
+// The common split's weight was set by hand, on the two-word lines (about
+// 300 of the lists' 38,000, too few for the search to weigh): the missed
+// space's flat 2.55 kept "in the" at row 12 for "inthe" and "can be" at row
+// 37 for "canbe", since a cheaper flat cost put chance splits ("content
+// ended") before the word meant. 0.3 off per power of ten put codespell's
+// two-word correction first on 55.3 % of its lines, not 44.7 % (top 4:
+// 64.9 %, not 57.7 %), for the first places of 12 of the 41,108 one-word
+// lines, most now second after a split that reads as well ("all together",
+// "go up"). Without the word counts a split costs a flat 2.6, about the
+// 2.55 it cost before (a cheaper one then put 466 chance splits first), and
+// a phrase that WordNet lists 2.1 less, as before ("alot" gives "a lot"
+// before "allot"; with the counts, 1.5 to 2.1 rank the same).
 RankingWeights tunedWeights()
 {
     RankingWeights weights;
@@ -67,9 +69,9 @@ RankingWeights tunedWeights()
     weights.capitalTwin = 1.000;
     weights.possessiveTwin = 1.000;
     weights.firstLetter = 0.175;
-    weights.missedSpace = 1.000;
-    weights.listedPhrase = 2.000;
-    weights.missedSpaceRarity = 0.300;
+    weights.missedSpace = 2.600;
+    weights.listedPhrase = 2.100;
+    weights.commonSplit = 0.300;
     weights.weakBest = 1.600;
     weights.widerSearch = 0.050;
     return weights;

@@ -178,7 +178,7 @@ RankingWeights withoutHardLineCandidates(RankingWeights weights)
     weights.weakBest = std::numeric_limits<double>::infinity();
     weights.missedSpace = weights.edit.punctuation + weights.multiWord;
     weights.listedPhrase = 0;
-    weights.missedSpaceRarity = 0;
+    weights.commonSplit = 0;
     weights.edit.letterGroup = std::numeric_limits<double>::infinity();
     return weights;
 }
@@ -229,7 +229,7 @@ const Parameter parameters[] = {
     {"firstLetter", &RankingWeights::firstLetter, nullptr},
     {"missedSpace", &RankingWeights::missedSpace, nullptr},
     {"listedPhrase", &RankingWeights::listedPhrase, nullptr},
-    {"missedSpaceRarity", &RankingWeights::missedSpaceRarity, nullptr, 0.25},
+    {"commonSplit", &RankingWeights::commonSplit, nullptr, 0.25},
     {"weakBest", &RankingWeights::weakBest, nullptr},
     {"widerSearch", &RankingWeights::widerSearch, nullptr},
 };

@@ -928,16 +928,17 @@ void TestSuggestionRanker::missedSpaceInListedPhraseBeatsOneSlip()
 void TestSuggestionRanker::missedSpaceBetweenEverydayWordsBeatsOneSlip()
 {
     // "tobe" is a neighbouring key from "tone" and a missed space from "to
-    // be". The split comes first when both its words are among the
-    // commonest: with a rarer one, it is more often a split by chance
-    // ("content ended").
+    // be". The split comes first when the counts tell that both its words
+    // are among the commonest: with a rarer one, or without the counts, it
+    // is more often a split by chance ("content ended").
     const WordFrequency levels = tableOf({{"to", 10}, {"be", 10}, {"tone", 10}});
-    const auto firstWith = [&levels](int beCount) {
-        const SuggestionRanker ranker(levels, tableOf({{"to", 1}, {"be", beCount}, {"tone", 30}}));
+    const auto firstWith = [&levels](WordFrequency counts) {
+        const SuggestionRanker ranker(levels, std::move(counts));
         return toStringList(ranker.rank(u"tobe", u16List({"tone"}), acceptsAll)).value(0);
     };
-    QCOMPARE(firstWith(1), "to be");
-    QCOMPARE(firstWith(50), "tone");
+    QCOMPARE(firstWith(tableOf({{"to", 1}, {"be", 1}, {"tone", 30}, {"rare", 60}})), "to be");
+    QCOMPARE(firstWith(tableOf({{"to", 1}, {"be", 50}, {"tone", 30}, {"rare", 60}})), "tone");
+    QCOMPARE(firstWith({}), "tone");
 }
 
 void TestSuggestionRanker::commonWordBeatsRareOneAtSameDistance()
