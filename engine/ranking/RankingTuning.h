@@ -37,7 +37,7 @@ struct RankingWeights
     double missedSpace = 1.0;
     double listedPhrase = 0.0; // taken off a missed space whose two words are a phrase WordNet lists
     // Taken off a missed space per power of ten the rarer of its words
-    // stands above the rarest words counted: a text splits by chance into
+    // stands above the words too rare to count: a text splits by chance into
     // rarer words ("content ended") far more often than into two of the
     // commonest ("in the").
     double commonSplit = 0.0;
@@ -85,7 +85,7 @@ struct Candidate
     bool otherPrefix = false;  // the typed word with another negative prefix ("impatient" for "unpatient")
     bool listedPhrase = false; // a missed space whose two words are a phrase WordNet lists ("in fact")
     // A missed space's: the count levels its rarer word stands above the
-    // rarest words counted; 0 without the counts, which leave it in doubt.
+    // words too rare to count; 0 without the counts, which leave it in doubt.
     int splitCommonness = 0;
     bool capitalised = false;
     bool capitalTwin = false;    // with capitals, and the same word in lower case is a candidate too ("Hazel", "kW")
