@@ -26,16 +26,17 @@ namespace lexidot {
 //
 // The common split's weight was set by hand, on the two-word lines (about
 // 300 of the lists' 38,000, too few for the search to weigh): the missed
-// space's flat 2.55 kept "in the" at row 12 for "inthe" and "can be" at row
-// 37 for "canbe", since a cheaper flat cost put chance splits ("content
+// space's flat 2.55 kept "in the" at row 13 for "inthe" and "can be" at row
+// 38 for "canbe", since a cheaper flat cost put chance splits ("content
 // ended") before the word meant. 0.3 off per power of ten put codespell's
 // two-word correction first on 55.3 % of its lines, not 44.7 % (top 4:
 // 64.9 %, not 57.7 %), for the first places of 12 of the 41,108 one-word
-// lines, most now second after a split that reads as well ("all together",
-// "go up"). Without the word counts a split costs a flat 2.6, about the
-// 2.55 it cost before (a cheaper one then put 466 chance splits first), and
-// a phrase that WordNet lists 2.1 less, as before ("alot" gives "a lot"
-// before "allot"; with the counts, 1.5 to 2.1 rank the same).
+// lines, each now second after a split, some that read as well ("all
+// together", "go up"), some that do not ("time put"). Without the word
+// counts a split costs a flat 2.6, about the 2.55 it cost before (a cheaper
+// one then put 466 chance splits first), and a phrase that WordNet lists
+// 2.1 less, as before ("alot" gives "a lot" before "allot"; with the
+// counts, 1.5 to 2.1 rank the same).
 RankingWeights tunedWeights()
 {
     RankingWeights weights;
