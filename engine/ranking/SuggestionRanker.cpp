@@ -148,8 +148,7 @@ int SuggestionRanker::countRarityOf(const QString& lowered) const
 {
     if (m_counts.empty())
         return 0;
-    // The counts leave out words too rare to count: one level past the rarest counted.
-    const int uncounted = m_counts.rarestLevel() + 1;
+    const int uncounted = uncountedLevel();
     return rarestPart(lowered, m_counts,
                       [uncounted](int level) { return level == WordFrequency::unknownLevel ? uncounted : level; });
 }
@@ -169,7 +168,7 @@ Candidate SuggestionRanker::describe(const QString& typedLowered, const QString&
         candidate.lowered.count(u' ') == 1 && QString(candidate.lowered).remove(u' ') == typedLowered;
     candidate.listedPhrase = candidate.missedSpace && m_phrases.lists(candidate.lowered.toStdString());
     if (candidate.missedSpace && !m_counts.empty())
-        candidate.splitCommonness = m_counts.rarestLevel() + 1 - candidate.countRarity;
+        candidate.splitCommonness = uncountedLevel() - candidate.countRarity;
     candidate.capitalised = startsWithCapital(word) && !startsWithCapital(typedLowered);
     candidate.firstLetterDiffers = firstLetterDiffers(typedLowered, candidate.lowered);
     candidate.soundsAlike = candidate.soundsApart == 0;

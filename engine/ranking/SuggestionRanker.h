@@ -119,6 +119,8 @@ private:
                        int dictionaryRank) const;
     int rarityOf(const QString& lowered) const;
     int countRarityOf(const QString& lowered) const;
+    // The level of the words the counts leave out as too rare: one past the rarest counted.
+    int uncountedLevel() const { return m_counts.rarestLevel() + 1; }
 
     WordFrequency m_frequency;
     WordFrequency m_counts;
