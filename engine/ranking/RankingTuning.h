@@ -30,6 +30,7 @@ struct RankingWeights
     double capitalised = 0.2;       // a capital the typed word does not have
     double capitalTwin = 0.0;       // a word with capitals that is also a candidate without them
     double possessiveTwin = 0.0;    // a possessive whose plural is a candidate too
+    double hyphenTwin = 0.0;        // words joined by a hyphen that are a candidate with a space too
     double firstLetter = 0.5;       // the first letter differs, and not by a swap of the first two
     // A text that is two words with the space between them left out
     // ("infact") is weighed as that one slip, in place of its edit cost and
@@ -90,6 +91,7 @@ struct Candidate
     bool capitalised = false;
     bool capitalTwin = false;    // with capitals, and the same word in lower case is a candidate too ("Hazel", "kW")
     bool possessiveTwin = false; // a possessive, and its plural is a candidate too ("album's", "albums")
+    bool hyphenTwin = false;     // joined by a hyphen, and the same words with a space are a candidate too
     bool firstLetterDiffers = false;
     bool onlyCaseDiffers = false;   // what was typed, with capitals the window took away
     bool lettersWrittenOut = false; // what was typed, with "ö" written "oe" and the like

@@ -215,7 +215,9 @@ public:
     /// word the candidates have in lower case, and so would take one of the
     /// few rows shown from a word of their own: a name ("Hazel") or a word in
     /// a title's form ("Left") beside the everyday word, and a possessive
-    /// beside the plural it sounds as ("album's" beside "albums").
+    /// beside the plural it sounds as ("album's" beside "albums"), and two
+    /// words joined by a hyphen beside the same two with a space ("beauty-full"
+    /// beside "beauty full").
     void markTwins(std::size_t first)
     {
         QSet<QString> lowerCase;
@@ -227,6 +229,8 @@ public:
             candidate.capitalTwin = candidate.word != candidate.lowered && lowerCase.contains(candidate.lowered);
             candidate.possessiveTwin = candidate.lowered.endsWith(QLatin1String("'s"))
                                        && lowerCase.contains(candidate.lowered.chopped(2) + u's');
+            candidate.hyphenTwin =
+                candidate.lowered.contains(u'-') && lowerCase.contains(QString(candidate.lowered).replace(u'-', u' '));
         }
     }
 
@@ -391,6 +395,7 @@ double RankingTuning::scoreBeyondEdits(const Candidate& candidate, const Ranking
     score += weights.capitalised * candidate.capitalised;
     score += weights.capitalTwin * candidate.capitalTwin;
     score += weights.possessiveTwin * candidate.possessiveTwin;
+    score += weights.hyphenTwin * candidate.hyphenTwin;
     score += weights.firstLetter * candidate.firstLetterDiffers;
     return score;
 }

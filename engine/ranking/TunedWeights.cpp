@@ -37,6 +37,11 @@ namespace lexidot {
 // one then put 466 chance splits first), and a phrase that WordNet lists
 // 2.1 less, as before ("alot" gives "a lot" before "allot"; with the
 // counts, 1.5 to 2.1 rank the same).
+//
+// The hyphen twin's weight was set by hand as well: the tuning lists' words
+// meant are the same from 1 to 3, but the two forms of one split took two of
+// the four rows shown on 205 of their lines without it, 43 with 1 and 12
+// with 3, lines where fewer than four other words come close.
 RankingWeights tunedWeights()
 {
     RankingWeights weights;
@@ -69,6 +74,7 @@ RankingWeights tunedWeights()
     weights.capitalised = 0.250;
     weights.capitalTwin = 1.000;
     weights.possessiveTwin = 1.000;
+    weights.hyphenTwin = 3.000;
     weights.firstLetter = 0.175;
     weights.missedSpace = 2.600;
     weights.listedPhrase = 2.100;

@@ -226,6 +226,7 @@ const Parameter parameters[] = {
     {"capitalised", &RankingWeights::capitalised, nullptr},
     {"capitalTwin", &RankingWeights::capitalTwin, nullptr},
     {"possessiveTwin", &RankingWeights::possessiveTwin, nullptr},
+    {"hyphenTwin", &RankingWeights::hyphenTwin, nullptr},
     {"firstLetter", &RankingWeights::firstLetter, nullptr},
     {"missedSpace", &RankingWeights::missedSpace, nullptr},
     {"listedPhrase", &RankingWeights::listedPhrase, nullptr},

@@ -89,6 +89,7 @@ private slots:
     void addedWordsMustBeAcceptedAndKeepTheirCapital();
     void capitalTwinComesAfterOtherWords();
     void possessiveTwinComesAfterItsPlural();
+    void hyphenTwinComesAfterOtherWords();
     void sameWordGivesSameOrder();
 };
 
@@ -1001,6 +1002,20 @@ void TestSuggestionRanker::possessiveTwinComesAfterItsPlural()
     QCOMPARE(toStringList(ranker.rank(u"albumns", u16List({"album's", "albums"}), acceptsAll)).value(0), "albums");
     const auto noPlural = [](const QString& word) { return word != "albums"; };
     QCOMPARE(toStringList(ranker.rank(u"albumns", u16List({"album's", "albus"}), noPlural)).value(0), "album's");
+}
+
+void TestSuggestionRanker::hyphenTwinComesAfterOtherWords()
+{
+    // "beauty-full" says no more than "beauty full" beside it, and would
+    // take the last of the four rows shown from a word of its own.
+    const SuggestionRanker ranker(tableOf({{"beauty", 20}, {"full", 10}, {"beautiful", 20}, {"dutiful", 30}}));
+    const auto offered = u16List({"beautiful", "beautifully", "beauty full", "beauty-full", "dutiful"});
+    const QStringList rows = toStringList(ranker.rank(u"beautyfull", offered, acceptsAll));
+    QCOMPARE(rows.indexOf("beauty-full"), rows.size() - 1);
+    // Alone, the hyphenated form keeps its place.
+    const auto noSplit = [](const QString& word) { return word != "full"; };
+    const QStringList alone = toStringList(ranker.rank(u"beautyfull", u16List({"beauty-full", "dutiful"}), noSplit));
+    QVERIFY(alone.indexOf("beauty-full") < alone.indexOf("dutiful"));
 }
 
 void TestSuggestionRanker::sameWordGivesSameOrder()
