@@ -146,22 +146,55 @@ std::vector<std::string> wordsTwoSlipsAway(const std::string& typed, const WordF
     return std::move(collector).found();
 }
 
+namespace {
+
+bool isCommon(const WordFrequency& words, std::string_view part, int maxLevel)
+{
+    const int level = words.level(part);
+    return level != WordFrequency::unknownLevel && level <= maxLevel;
+}
+
+// Not inside a letter of several bytes.
+bool startsALetter(const std::string& text, std::size_t at)
+{
+    return (std::uint8_t(text[at]) & 0xc0) != 0x80;
+}
+
+} // namespace
+
 std::vector<std::string> wordsSplitInTwo(const std::string& typed, const WordFrequency& words, int maxLevel)
 {
     std::vector<std::string> splits;
     if (words.empty() || typed.size() < 2 || typed.size() > maxSearchedSize)
         return splits;
-    const auto common = [&](std::string_view part) {
-        const int level = words.level(part);
-        return level != WordFrequency::unknownLevel && level <= maxLevel;
-    };
     const std::string_view text = typed;
-    for (std::size_t at = 1; at < text.size(); ++at) {
-        // Not inside a letter of several bytes.
-        if ((std::uint8_t(text[at]) & 0xc0) == 0x80)
-            continue;
-        if (common(text.substr(0, at)) && common(text.substr(at)))
+    for (std::size_t at = 1; at < text.size(); ++at)
+        if (startsALetter(typed, at) && isCommon(words, text.substr(0, at), maxLevel)
+            && isCommon(words, text.substr(at), maxLevel))
             splits.push_back(typed.substr(0, at) + ' ' + typed.substr(at));
+    return splits;
+}
+
+std::vector<std::string> wordsSplitInTwoWithASlip(const std::string& typed, const WordFrequency& words, int maxLevel)
+{
+    // Fewer letters are one slip from too many words to tell which was
+    // meant: "ing" from "king", "ring", "sing" and "wing".
+    constexpr std::size_t minSlippedSize = 4;
+    constexpr std::size_t minPartSize = 2;
+    std::vector<std::string> splits;
+    if (words.empty() || typed.size() > maxSearchedSize)
+        return splits;
+    for (std::size_t at = minPartSize; at + minPartSize <= typed.size(); ++at) {
+        if (!startsALetter(typed, at))
+            continue;
+        const std::string first = typed.substr(0, at), second = typed.substr(at);
+        const bool firstIsWord = isCommon(words, first, maxLevel), secondIsWord = isCommon(words, second, maxLevel);
+        if (firstIsWord && !secondIsWord && second.size() >= minSlippedSize)
+            for (const std::string& word : wordsOneSlipAway(second, words, maxLevel))
+                splits.push_back(first + ' ' + word);
+        if (secondIsWord && !firstIsWord && first.size() >= minSlippedSize)
+            for (const std::string& word : wordsOneSlipAway(first, words, maxLevel))
+                splits.push_back(word + ' ' + second);
     }
     return splits;
 }

@@ -27,6 +27,13 @@ std::vector<std::string> wordsTwoSlipsAway(const std::string& typed, const WordF
 /// the text of a writer who left the space out. @p typed is lowered UTF-8.
 std::vector<std::string> wordsSplitInTwo(const std::string& typed, const WordFrequency& words, int maxLevel);
 
+/// The ways @p typed splits into a word of @p words up to @p maxLevel and a
+/// text of four letters or more one slip from another such word, each as the
+/// two words with a space between ("of course" for "ofcource"): a missed
+/// space and a slip together. Each part has two letters or more. @p typed is
+/// lowered UTF-8.
+std::vector<std::string> wordsSplitInTwoWithASlip(const std::string& typed, const WordFrequency& words, int maxLevel);
+
 /// @p typed with its negative prefix ("un", "in", "im", "il", "ir", "dis",
 /// "non") exchanged for each of the others, as a writer who knows the word
 /// but not which of them it takes: "unpatient" gives "impatient" and the

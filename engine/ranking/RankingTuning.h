@@ -34,7 +34,8 @@ struct RankingWeights
     double firstLetter = 0.5;       // the first letter differs, and not by a swap of the first two
     // A text that is two words with the space between them left out
     // ("infact") is weighed as that one slip, in place of its edit cost and
-    // of what a candidate of several words costs.
+    // of what a candidate of several words costs; with a slip in one of the
+    // words as well ("ofcource"), that slip's edit cost is added.
     double missedSpace = 1.0;
     double listedPhrase = 0.0; // taken off a missed space whose two words are a phrase WordNet lists
     // Taken off a missed space per power of ten the rarer of its words
@@ -60,6 +61,7 @@ enum class CandidateSource {
     IrregularForm,  // the irregular past or plural of a word typed with a regular ending
     NearWords,      // a common word a slip or two away (CandidateSearch.h, NearWordIndex.h)
     MissedSpace,    // the typed text as two common words (wordsSplitInTwo)
+    SlippedSplit,   // the typed text as two common words, one of them with a slip (wordsSplitInTwoWithASlip)
     OtherPrefix,    // the typed word with another negative prefix (withOtherNegativePrefix)
     SoundKey,       // a common word with the typed word's sounds-like key (SoundKeyIndex.h)
     LettersLeftOut, // wider search: a common word the typed one is with letters left out (NearWordIndex.h)
@@ -83,10 +85,11 @@ struct Candidate
     bool soundsAlike = false;
     bool multiWord = false;
     bool missedSpace = false;  // the typed text with one space put in
+    bool slippedSplit = false; // a missed space and a slip in one of its words ("of course" for "ofcource")
     bool otherPrefix = false;  // the typed word with another negative prefix ("impatient" for "unpatient")
     bool listedPhrase = false; // a missed space whose two words are a phrase WordNet lists ("in fact")
-    // A missed space's: the count levels its rarer word stands above the
-    // words too rare to count; 0 without the counts, which leave it in doubt.
+    // Two words': the count levels the rarer stands above the words too rare
+    // to count; 0 without the counts, which leave it in doubt.
     int splitCommonness = 0;
     bool capitalised = false;
     bool capitalTwin = false;    // with capitals, and the same word in lower case is a candidate too ("Hazel", "kW")
@@ -120,7 +123,8 @@ public:
     /// The candidate's row: its tier and its score within the tier.
     static RankedWord scored(const QString& typedLowered, const Candidate& candidate, const RankingWeights& weights);
     /// What the slips from the typed word to the candidate cost: a missed
-    /// space is weighed apart (RankingWeights::missedSpace), so costs nothing here.
+    /// space is weighed apart (RankingWeights::missedSpace), so costs nothing
+    /// here, and a slipped split costs its slip.
     static double editCostOf(const QString& typedLowered, const Candidate& candidate, const EditCosts& costs);
     /// Whether the usual candidates, scored as @p rows, leave the word meant
     /// in doubt, so that the wider search is asked: none is pinned, and none

@@ -164,10 +164,10 @@ Candidate SuggestionRanker::describe(const QString& typedLowered, const QString&
     candidate.countRarity = countRarityOf(candidate.lowered);
     candidate.soundsApart = plainEditDistance(typedKey, soundsLikeKey(candidate.lowered));
     candidate.multiWord = word.contains(u' ') || word.contains(u'-');
-    candidate.missedSpace =
-        candidate.lowered.count(u' ') == 1 && QString(candidate.lowered).remove(u' ') == typedLowered;
+    const bool twoWords = candidate.lowered.count(u' ') == 1;
+    candidate.missedSpace = twoWords && QString(candidate.lowered).remove(u' ') == typedLowered;
     candidate.listedPhrase = candidate.missedSpace && m_phrases.lists(candidate.lowered.toStdString());
-    if (candidate.missedSpace && !m_counts.empty())
+    if (twoWords && !m_counts.empty())
         candidate.splitCommonness = uncountedLevel() - candidate.countRarity;
     candidate.capitalised = startsWithCapital(word) && !startsWithCapital(typedLowered);
     candidate.firstLetterDiffers = firstLetterDiffers(typedLowered, candidate.lowered);
@@ -273,6 +273,11 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
             list.add(key, CandidateSource::NearWords);
     for (const std::string& split : wordsSplitInTwo(typedUtf8, m_frequency, splitWordsMaxLevel))
         list.add(split, CandidateSource::MissedSpace);
+    QStringList slippedSplits;
+    for (const std::string& split : wordsSplitInTwoWithASlip(typedUtf8, m_frequency, splitWordsMaxLevel)) {
+        slippedSplits << QString::fromStdString(split);
+        list.add(split, CandidateSource::SlippedSplit);
+    }
     QStringList otherPrefixes;
     for (const std::string& word : withOtherNegativePrefix(typedUtf8)) {
         otherPrefixes << QString::fromStdString(word);
@@ -289,6 +294,7 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
         // Not the form's capitalised twin ("Left" for "lefted").
         candidate.irregularForm = irregularForms.contains(candidate.word);
         candidate.otherPrefix = otherPrefixes.contains(candidate.lowered);
+        candidate.slippedSplit = slippedSplits.contains(candidate.lowered);
     }
     list.markTwins(0);
 }
@@ -354,6 +360,8 @@ double RankingTuning::editCostOf(const QString& typedLowered, const Candidate& c
 {
     if (candidate.missedSpace)
         return 0.0;
+    if (candidate.slippedSplit)
+        return editCost(typedLowered, QString(candidate.lowered).remove(u' '), costs);
     const double cost = editCost(typedLowered, candidate.lowered, costs);
     return candidate.otherPrefix ? std::min(cost, costs.negativePrefix) : cost;
 }
@@ -386,7 +394,7 @@ double RankingTuning::scoreBeyondEdits(const Candidate& candidate, const Ranking
     score += weights.soundsApart * candidate.soundsApart;
     score -= weights.soundsAlike * candidate.soundsAlike;
     score += weights.unknownWord * (candidate.rarity == unknownRarity);
-    if (candidate.missedSpace)
+    if (candidate.missedSpace || candidate.slippedSplit)
         score += weights.missedSpace - weights.commonSplit * candidate.splitCommonness / 10.0
                  - weights.listedPhrase * candidate.listedPhrase;
     else

@@ -386,6 +386,8 @@ const char* sourceName(lexidot::CandidateSource source)
         return "common words a few slips away";
     case CandidateSource::MissedSpace:
         return "missed space";
+    case CandidateSource::SlippedSplit:
+        return "missed space and a slip";
     case CandidateSource::OtherPrefix:
         return "another negative prefix";
     case CandidateSource::SoundKey:

@@ -559,6 +559,13 @@ void TestAspellEngine::hardMisspellingGivesItsWordInTopFour_data()
                                                                 << "at the";
     QTest::newRow("missed space between everyday words: wecan") << "wecan"
                                                                 << "we can";
+    // A missed space and a slip in one of the two words.
+    QTest::newRow("missed space and a slip: highschol") << "highschol"
+                                                        << "high school";
+    QTest::newRow("missed space and a slip: icecraem") << "icecraem"
+                                                       << "ice cream";
+    QTest::newRow("missed space and a slip: inadition") << "inadition"
+                                                        << "in addition";
 }
 
 void TestAspellEngine::hardMisspellingGivesItsWordInTopFour()

@@ -65,6 +65,8 @@ private slots:
     void nearWordsGoAsFarAsAsked();
     void splitsAreIntoTwoCommonWords_data();
     void splitsAreIntoTwoCommonWords();
+    void slippedSplitsHaveOneWordSlipped_data();
+    void slippedSplitsHaveOneWordSlipped();
     void otherNegativePrefixes_data();
     void otherNegativePrefixes();
     void otherNegativePrefixIsOneSlip();
@@ -78,6 +80,7 @@ private slots:
     void soundKeyIndexKeepsTheClosestSpellings();
     void soundKeyIndexFindsKeysOneCodeAway();
     void missedSpaceIsOneSlip();
+    void slippedSplitIsTheMissedSpaceAndItsSlip();
     void listedPhrasesAreLookedUp_data();
     void listedPhrasesAreLookedUp();
     void missedSpaceInListedPhraseBeatsOneSlip();
@@ -725,6 +728,39 @@ void TestSuggestionRanker::splitsAreIntoTwoCommonWords()
     QCOMPARE(sorted(wordsSplitInTwo(typed.toStdString(), table, 35)), splits);
 }
 
+void TestSuggestionRanker::slippedSplitsHaveOneWordSlipped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("splits");
+    QTest::newRow("the second word slipped") << "ofcource" << QStringList{"of course", "of source"};
+    QTest::newRow("the first word slipped") << "maillinglist" << QStringList{"mailing list"};
+    QTest::newRow("both words right") << "infact" << QStringList{};
+    QTest::newRow("too few letters slipped") << "listing" << QStringList{};
+    QTest::newRow("one letter first") << "acource" << QStringList{};
+    QTest::newRow("slipped from a rare word") << "ofzebro" << QStringList{};
+    QTest::newRow("no word in it") << "qqqqqqqq" << QStringList{};
+    QTest::newRow("empty") << "" << QStringList{};
+}
+
+void TestSuggestionRanker::slippedSplitsHaveOneWordSlipped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, splits);
+    // "list" and "ing" make "king" and "ring" one slip from "ing": too many to tell.
+    const WordFrequency table = tableOf({{"of", 10},
+                                         {"a", 10},
+                                         {"course", 10},
+                                         {"source", 20},
+                                         {"mailing", 20},
+                                         {"list", 10},
+                                         {"king", 10},
+                                         {"ring", 10},
+                                         {"in", 10},
+                                         {"fact", 10},
+                                         {"zebra", 80}});
+    QCOMPARE(sorted(wordsSplitInTwoWithASlip(typed.toStdString(), table, 35)), splits);
+}
+
 void TestSuggestionRanker::otherNegativePrefixes_data()
 {
     QTest::addColumn<QString>("typed");
@@ -866,6 +902,21 @@ void TestSuggestionRanker::missedSpaceIsOneSlip()
     QCOMPARE(toStringList(ranker.rank(u"infact", offered, accepts)).value(0), "in fact");
     const auto rejectsFact = [](const QString& word) { return word != "fact"; };
     QVERIFY(!toStringList(ranker.rank(u"infact", offered, rejectsFact)).contains("in fact"));
+}
+
+void TestSuggestionRanker::slippedSplitIsTheMissedSpaceAndItsSlip()
+{
+    // "mailing list" is a missed space and a letter typed twice from
+    // "maillinglist"; "minimalist", which the dictionary offered, is farther.
+    const SuggestionRanker ranker(tableOf({{"mailing", 20}, {"list", 10}, {"minimalist", 30}}));
+    const auto offered = u16List({"minimalist"});
+    QCOMPARE(toStringList(ranker.rank(u"maillinglist", offered, acceptsAll)).value(0), "mailing list");
+    // Weighed as the slip more than a missed space alone.
+    const auto rows = ranker.scoredRank(u"maillinglist"_s, {}, acceptsAll);
+    const auto split = ranker.scoredRank(u"mailinglist"_s, {}, acceptsAll);
+    QCOMPARE(rows.at(0).word, "mailing list");
+    QCOMPARE(split.at(0).word, "mailing list");
+    QVERIFY(rows.at(0).score > split.at(0).score);
 }
 
 namespace {
