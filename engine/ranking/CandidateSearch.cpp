@@ -175,11 +175,30 @@ std::vector<std::string> wordsSplitInTwo(const std::string& typed, const WordFre
     return splits;
 }
 
+namespace {
+
+// The words one slip from @p part, a part of a text split in two. Three
+// letters are one slip from too many words to tell which was meant ("ing"
+// from "king", "ring", "sing" and "wing"), so for them only neighbours
+// swapped and a letter doubled or undoubled count ("yuo": "you", "rom":
+// "room"); fewer count not at all.
+std::vector<std::string> wordsOneSlipFromPart(const std::string& part, const WordFrequency& words, int maxLevel)
+{
+    constexpr std::size_t minSize = 3;
+    constexpr std::size_t minSizeForEverySlip = 4;
+    Collector collector(words, maxLevel);
+    if (part.size() >= minSizeForEverySlip)
+        collectOneSlipAway(part, collector);
+    else if (part.size() >= minSize)
+        for (const std::string& slip : commonFirstSlips(part))
+            collector.tryWord(slip);
+    return std::move(collector).found();
+}
+
+} // namespace
+
 std::vector<std::string> wordsSplitInTwoWithASlip(const std::string& typed, const WordFrequency& words, int maxLevel)
 {
-    // Fewer letters are one slip from too many words to tell which was
-    // meant: "ing" from "king", "ring", "sing" and "wing".
-    constexpr std::size_t minSlippedSize = 4;
     constexpr std::size_t minPartSize = 2;
     std::vector<std::string> splits;
     if (words.empty() || typed.size() > maxSearchedSize)
@@ -189,11 +208,11 @@ std::vector<std::string> wordsSplitInTwoWithASlip(const std::string& typed, cons
             continue;
         const std::string first = typed.substr(0, at), second = typed.substr(at);
         const bool firstIsWord = isCommon(words, first, maxLevel), secondIsWord = isCommon(words, second, maxLevel);
-        if (firstIsWord && !secondIsWord && second.size() >= minSlippedSize)
-            for (const std::string& word : wordsOneSlipAway(second, words, maxLevel))
+        if (firstIsWord && !secondIsWord)
+            for (const std::string& word : wordsOneSlipFromPart(second, words, maxLevel))
                 splits.push_back(first + ' ' + word);
-        if (secondIsWord && !firstIsWord && first.size() >= minSlippedSize)
-            for (const std::string& word : wordsOneSlipAway(first, words, maxLevel))
+        if (secondIsWord && !firstIsWord)
+            for (const std::string& word : wordsOneSlipFromPart(first, words, maxLevel))
                 splits.push_back(word + ' ' + second);
     }
     return splits;

@@ -28,10 +28,11 @@ std::vector<std::string> wordsTwoSlipsAway(const std::string& typed, const WordF
 std::vector<std::string> wordsSplitInTwo(const std::string& typed, const WordFrequency& words, int maxLevel);
 
 /// The ways @p typed splits into a word of @p words up to @p maxLevel and a
-/// text of four letters or more one slip from another such word, each as the
-/// two words with a space between ("of course" for "ofcource"): a missed
-/// space and a slip together. Each part has two letters or more. @p typed is
-/// lowered UTF-8.
+/// text one slip from another such word, each as the two words with a space
+/// between ("of course" for "ofcource"): a missed space and a slip together.
+/// A slipped text of three letters counts only with neighbours swapped or a
+/// letter doubled or undoubled ("thankyuo"), a shorter one not at all; each
+/// part has two letters or more. @p typed is lowered UTF-8.
 std::vector<std::string> wordsSplitInTwoWithASlip(const std::string& typed, const WordFrequency& words, int maxLevel);
 
 /// @p typed with its negative prefix ("un", "in", "im", "il", "ir", "dis",

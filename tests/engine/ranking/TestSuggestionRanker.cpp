@@ -735,7 +735,8 @@ void TestSuggestionRanker::slippedSplitsHaveOneWordSlipped_data()
     QTest::newRow("the second word slipped") << "ofcource" << QStringList{"of course", "of source"};
     QTest::newRow("the first word slipped") << "maillinglist" << QStringList{"mailing list"};
     QTest::newRow("both words right") << "infact" << QStringList{};
-    QTest::newRow("too few letters slipped") << "listing" << QStringList{};
+    QTest::newRow("three letters, neighbours swapped") << "thankyuo" << QStringList{"thank you"};
+    QTest::newRow("three letters, a letter added") << "listing" << QStringList{};
     QTest::newRow("one letter first") << "acource" << QStringList{};
     QTest::newRow("slipped from a rare word") << "ofzebro" << QStringList{};
     QTest::newRow("no word in it") << "qqqqqqqq" << QStringList{};
@@ -746,8 +747,10 @@ void TestSuggestionRanker::slippedSplitsHaveOneWordSlipped()
 {
     QFETCH(QString, typed);
     QFETCH(QStringList, splits);
-    // "list" and "ing" make "king" and "ring" one slip from "ing": too many to tell.
+    // "king" and "ring" are one slip from the "ing" of "listing": too many to tell.
     const WordFrequency table = tableOf({{"of", 10},
+                                         {"thank", 10},
+                                         {"you", 10},
                                          {"a", 10},
                                          {"course", 10},
                                          {"source", 20},
