@@ -121,6 +121,38 @@ bool outOfReach(const std::string& typed, const WordFrequency& words, std::size_
            || typed.size() > words.longestWordSize() + slips;
 }
 
+bool isCommon(const WordFrequency& words, std::string_view part, int maxLevel)
+{
+    const int level = words.level(part);
+    return level != WordFrequency::unknownLevel && level <= maxLevel;
+}
+
+// Not inside a letter of several bytes.
+bool startsALetter(const std::string& text, std::size_t at)
+{
+    return (std::uint8_t(text[at]) & 0xc0) != 0x80;
+}
+
+// The words one slip from @p part, a part of a text split in two. Three
+// letters are one slip from too many words to tell which was meant ("ing"
+// from "king", "ring", "sing" and "wing"), so for them only neighbours
+// swapped and a letter doubled or undoubled count ("yuo": "you", "rom":
+// "room"); fewer count not at all.
+std::vector<std::string> wordsOneSlipFromPart(const std::string& part, const WordFrequency& words, int maxLevel)
+{
+    constexpr std::size_t minSize = 3;
+    constexpr std::size_t minSizeForEverySlip = 4;
+    if (outOfReach(part, words, 1))
+        return {};
+    Collector collector(words, maxLevel);
+    if (part.size() >= minSizeForEverySlip)
+        collectOneSlipAway(part, collector);
+    else if (part.size() >= minSize)
+        for (const std::string& slip : commonFirstSlips(part))
+            collector.tryWord(slip);
+    return std::move(collector).found();
+}
+
 } // namespace
 
 std::vector<std::string> wordsOneSlipAway(const std::string& typed, const WordFrequency& words, int maxLevel)
@@ -146,22 +178,6 @@ std::vector<std::string> wordsTwoSlipsAway(const std::string& typed, const WordF
     return std::move(collector).found();
 }
 
-namespace {
-
-bool isCommon(const WordFrequency& words, std::string_view part, int maxLevel)
-{
-    const int level = words.level(part);
-    return level != WordFrequency::unknownLevel && level <= maxLevel;
-}
-
-// Not inside a letter of several bytes.
-bool startsALetter(const std::string& text, std::size_t at)
-{
-    return (std::uint8_t(text[at]) & 0xc0) != 0x80;
-}
-
-} // namespace
-
 std::vector<std::string> wordsSplitInTwo(const std::string& typed, const WordFrequency& words, int maxLevel)
 {
     std::vector<std::string> splits;
@@ -174,28 +190,6 @@ std::vector<std::string> wordsSplitInTwo(const std::string& typed, const WordFre
             splits.push_back(typed.substr(0, at) + ' ' + typed.substr(at));
     return splits;
 }
-
-namespace {
-
-// The words one slip from @p part, a part of a text split in two. Three
-// letters are one slip from too many words to tell which was meant ("ing"
-// from "king", "ring", "sing" and "wing"), so for them only neighbours
-// swapped and a letter doubled or undoubled count ("yuo": "you", "rom":
-// "room"); fewer count not at all.
-std::vector<std::string> wordsOneSlipFromPart(const std::string& part, const WordFrequency& words, int maxLevel)
-{
-    constexpr std::size_t minSize = 3;
-    constexpr std::size_t minSizeForEverySlip = 4;
-    Collector collector(words, maxLevel);
-    if (part.size() >= minSizeForEverySlip)
-        collectOneSlipAway(part, collector);
-    else if (part.size() >= minSize)
-        for (const std::string& slip : commonFirstSlips(part))
-            collector.tryWord(slip);
-    return std::move(collector).found();
-}
-
-} // namespace
 
 std::vector<std::string> wordsSplitInTwoWithASlip(const std::string& typed, const WordFrequency& words, int maxLevel)
 {
