@@ -44,9 +44,9 @@ struct RankingWeights
     // commonest ("in the").
     double commonSplit = 0.0;
     // The wider search (CandidateSource::SoundKeyNear, LettersLeftOut,
-    // FartherWords) is asked only when no usual candidate scores below
-    // this: it brings in words far from the typed one, which would push the
-    // right one down on easy slips.
+    // FartherWords, SlippedSplit) is asked only when no usual candidate
+    // scores below this: it brings in words far from the typed one, which
+    // would push the right one down on easy slips.
     double weakBest = 2.0;
     double widerSearch = 0.5; // a word only the wider search found
 };
@@ -61,7 +61,7 @@ enum class CandidateSource {
     IrregularForm,  // the irregular past or plural of a word typed with a regular ending
     NearWords,      // a common word a slip or two away (CandidateSearch.h, NearWordIndex.h)
     MissedSpace,    // the typed text as two common words (wordsSplitInTwo)
-    SlippedSplit,   // the typed text as two common words, one of them with a slip (wordsSplitInTwoWithASlip)
+    SlippedSplit,   // wider search: the typed text as two common words, one with a slip (wordsSplitInTwoWithASlip)
     OtherPrefix,    // the typed word with another negative prefix (withOtherNegativePrefix)
     SoundKey,       // a common word with the typed word's sounds-like key (SoundKeyIndex.h)
     LettersLeftOut, // wider search: a common word the typed one is with letters left out (NearWordIndex.h)

@@ -273,11 +273,6 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
             list.add(key, CandidateSource::NearWords);
     for (const std::string& split : wordsSplitInTwo(typedUtf8, m_frequency, splitWordsMaxLevel))
         list.add(split, CandidateSource::MissedSpace);
-    QStringList slippedSplits;
-    for (const std::string& split : wordsSplitInTwoWithASlip(typedUtf8, m_frequency, splitWordsMaxLevel)) {
-        slippedSplits << QString::fromStdString(split);
-        list.add(split, CandidateSource::SlippedSplit);
-    }
     QStringList otherPrefixes;
     for (const std::string& word : withOtherNegativePrefix(typedUtf8)) {
         otherPrefixes << QString::fromStdString(word);
@@ -294,7 +289,6 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
         // Not the form's capitalised twin ("Left" for "lefted").
         candidate.irregularForm = irregularForms.contains(candidate.word);
         candidate.otherPrefix = otherPrefixes.contains(candidate.lowered);
-        candidate.slippedSplit = slippedSplits.contains(candidate.lowered);
     }
     list.markTwins(0);
 }
@@ -316,6 +310,11 @@ void SuggestionRanker::addWiderCandidates(CandidateList& list) const
     const std::size_t leftOut = std::min(lettersLeftOutMax, typedUtf8.size() / 2);
     for (const std::string& key : m_nearWords.wordsWithLettersLeftOut(typedUtf8, leftOut, lettersLeftOutWordsLimit))
         list.add(key, CandidateSource::LettersLeftOut);
+    const std::size_t beforeSplits = list.found().size();
+    for (const std::string& split : wordsSplitInTwoWithASlip(typedUtf8, m_frequency, splitWordsMaxLevel))
+        list.add(split, CandidateSource::SlippedSplit);
+    for (std::size_t i = beforeSplits; i < list.found().size(); ++i)
+        list.found()[i].slippedSplit = true;
     list.markTwins(usual);
 }
 
@@ -353,7 +352,7 @@ RowTier RankingTuning::tierOf(const Candidate& candidate)
 bool isWiderSearch(CandidateSource source)
 {
     return source == CandidateSource::SoundKeyNear || source == CandidateSource::LettersLeftOut
-           || source == CandidateSource::FartherWords;
+           || source == CandidateSource::SlippedSplit || source == CandidateSource::FartherWords;
 }
 
 double RankingTuning::editCostOf(const QString& typedLowered, const Candidate& candidate, const EditCosts& costs)

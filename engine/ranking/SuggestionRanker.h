@@ -67,8 +67,9 @@ void sortRanked(std::vector<RankedWord>& words);
 // missed space joined, the cheaper when they make a phrase WordNet lists
 // ("infact": "in fact"), and common words that sound alike; for a word whose
 // candidates are all weak, it also looks wider: words that nearly sound
-// alike, words with letters left out, and common words farther than it
-// looks for the others.
+// alike, words with letters left out, common words farther than it looks
+// for the others, and two words with the space left out and a slip in one
+// ("ofcource": "of course").
 // The size levels tell everyday words from rare ones; the word counts,
 // finer, tell which of two everyday words is the likelier. Both are
 // optional; without them the other signs still rank. What the ranking

@@ -920,6 +920,10 @@ void TestSuggestionRanker::slippedSplitIsTheMissedSpaceAndItsSlip()
     QCOMPARE(rows.at(0).word, "mailing list");
     QCOMPARE(split.at(0).word, "mailing list");
     QVERIFY(rows.at(0).score > split.at(0).score);
+    // Looked for only when no candidate comes close: "advanced" is one slip
+    // from "adavanced", and "ad advanced" a chance split.
+    const SuggestionRanker withAd(tableOf({{"ad", 10}, {"advanced", 10}}));
+    QVERIFY(!toStringList(withAd.rank(u"adavanced", u16List({"advanced"}), acceptsAll)).contains("ad advanced"));
 }
 
 namespace {
