@@ -85,7 +85,6 @@ struct Candidate
     bool soundsAlike = false;
     bool multiWord = false;
     bool missedSpace = false;  // the typed text with one space put in
-    bool slippedSplit = false; // a missed space and a slip in one of its words ("of course" for "ofcource")
     bool otherPrefix = false;  // the typed word with another negative prefix ("impatient" for "unpatient")
     bool listedPhrase = false; // a missed space whose two words are a phrase WordNet lists ("in fact")
     // Two words': the count levels the rarer stands above the words too rare

@@ -310,11 +310,8 @@ void SuggestionRanker::addWiderCandidates(CandidateList& list) const
     const std::size_t leftOut = std::min(lettersLeftOutMax, typedUtf8.size() / 2);
     for (const std::string& key : m_nearWords.wordsWithLettersLeftOut(typedUtf8, leftOut, lettersLeftOutWordsLimit))
         list.add(key, CandidateSource::LettersLeftOut);
-    const std::size_t beforeSplits = list.found().size();
     for (const std::string& split : wordsSplitInTwoWithASlip(typedUtf8, m_frequency, splitWordsMaxLevel))
         list.add(split, CandidateSource::SlippedSplit);
-    for (std::size_t i = beforeSplits; i < list.found().size(); ++i)
-        list.found()[i].slippedSplit = true;
     list.markTwins(usual);
 }
 
@@ -359,7 +356,8 @@ double RankingTuning::editCostOf(const QString& typedLowered, const Candidate& c
 {
     if (candidate.missedSpace)
         return 0.0;
-    if (candidate.slippedSplit)
+    // A split the dictionary offered is weighed as its other rows are.
+    if (candidate.source == CandidateSource::SlippedSplit)
         return editCost(typedLowered, QString(candidate.lowered).remove(u' '), costs);
     const double cost = editCost(typedLowered, candidate.lowered, costs);
     return candidate.otherPrefix ? std::min(cost, costs.negativePrefix) : cost;
@@ -393,7 +391,7 @@ double RankingTuning::scoreBeyondEdits(const Candidate& candidate, const Ranking
     score += weights.soundsApart * candidate.soundsApart;
     score -= weights.soundsAlike * candidate.soundsAlike;
     score += weights.unknownWord * (candidate.rarity == unknownRarity);
-    if (candidate.missedSpace || candidate.slippedSplit)
+    if (candidate.missedSpace || candidate.source == CandidateSource::SlippedSplit)
         score += weights.missedSpace - weights.commonSplit * candidate.splitCommonness / 10.0
                  - weights.listedPhrase * candidate.listedPhrase;
     else
