@@ -34,6 +34,13 @@ struct EditCosts
     // "impatient". editCost() does not see prefixes; the ranking gives this
     // to the candidates that exchange one (RankingTuning::editCostOf).
     double negativePrefix = 1.0;
+    // A word spelt as it sounds ("fewsha" for "fuchsia") costs at most the
+    // first plus the second per step its sounds are from what the typed
+    // letters sound like, however far apart the letters. editCost() does not
+    // see sounds either; the ranking gives this to the words a pronouncing
+    // dictionary has (RankingTuning::editCostOf).
+    double spokenLike = 1.0;
+    double spokenApart = 1.5;
 
     bool operator==(const EditCosts&) const = default;
 };

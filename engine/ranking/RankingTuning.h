@@ -64,6 +64,7 @@ enum class CandidateSource {
     SlippedSplit,   // wider search: the typed text as two common words, one with a slip (wordsSplitInTwoWithASlip)
     OtherPrefix,    // the typed word with another negative prefix (withOtherNegativePrefix)
     SoundKey,       // a common word with the typed word's sounds-like key (SoundKeyIndex.h)
+    SaidAlike,      // a common word said as the typed letters sound (PronouncingLexicon::wordsSaidLike)
     LettersLeftOut, // wider search: a common word the typed one is with letters left out (NearWordIndex.h)
     SoundKeyNear,   // wider search: a common word whose sounds-like key is one code from the typed word's
     FartherWords,   // wider search: a common word a slip or two farther than NearWords go (NearWordIndex.h)
@@ -83,6 +84,9 @@ struct Candidate
     int countRarity = 0;     // levels of the word counts; 0 without them
     int soundsApart = 0;
     bool soundsAlike = false;
+    // How far the pronouncing dictionary says the word from what the typed
+    // letters sound like (SpokenSounds.h); -1 when it does not say.
+    double spokenApart = -1;
     bool multiWord = false;
     bool missedSpace = false;  // the typed text with one space put in
     bool otherPrefix = false;  // the typed word with another negative prefix ("impatient" for "unpatient")

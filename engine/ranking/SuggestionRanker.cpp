@@ -1,14 +1,20 @@
 #include "engine/ranking/SuggestionRanker.h"
 
+#include "engine/LanguageCode.h"
 #include "engine/ranking/CandidateSearch.h"
 #include "engine/ranking/GermanLetters.h"
 #include "engine/ranking/RankingTuning.h"
 #include "engine/ranking/SoundKeyIndex.h"
 #include "engine/ranking/SoundsLike.h"
+#include "engine/ranking/SpokenSounds.h"
 #include "engine/text/Utf16Text.h"
 
 #include <QSet>
 #include <QStringList>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +45,10 @@ constexpr std::size_t farSearchMinSize = 4;
 // The words of a sounds-like key that are weighed, those spelt most like the
 // typed word; a short key can have hundreds.
 constexpr std::size_t soundKeyWordsLimit = 24;
+// The words said like the typed letters sound that are weighed: the ones
+// nearest in sound, but for a vowel or so (SpokenSounds.h).
+constexpr double saidAlikeMaxApart = 1.0;
+constexpr std::size_t saidAlikeWordsLimit = 8;
 // Keys one code away are looked for from this many codes: a shorter key is
 // one code from a large share of all words.
 constexpr qsizetype soundKeyNearMinSize = 3;
@@ -105,7 +115,7 @@ const RankingWeights& tunedWeightsOnce()
 } // namespace
 
 SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts, IrregularForms verbs,
-                                   ListedPhrases phrases, IrregularForms plurals)
+                                   ListedPhrases phrases, IrregularForms plurals, std::string lexiconPath)
     : m_frequency(std::move(frequency)), m_counts(std::move(counts)), m_verbs(std::move(verbs)),
       m_plurals(std::move(plurals)), m_phrases(std::move(phrases)), m_nearWords(m_frequency, addedWordsMaxLevel),
       m_weights(&tunedWeightsOnce()),
@@ -114,7 +124,15 @@ SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts
       // copy of the table is a few megabytes for a moment, against a ranker
       // that moves.
       m_soundKeys(
-          std::async(std::launch::async, [words = m_frequency] { return SoundKeyIndex(words, addedWordsMaxLevel); }))
+          std::async(std::launch::async, [words = m_frequency] { return SoundKeyIndex(words, addedWordsMaxLevel); })),
+      m_lexicon(std::async(std::launch::async, [path = std::move(lexiconPath)] {
+          PronouncingLexicon lexicon = PronouncingLexicon::load(path);
+#ifdef __GLIBC__
+          // Reading the lexicon's 5 MB left freed pages in this thread's own arena; give them back.
+          malloc_trim(0);
+#endif
+          return lexicon;
+      }))
 {
 }
 
@@ -126,8 +144,9 @@ SuggestionRanker SuggestionRanker::load(const std::string& language, const Ranki
     IrregularForms verbs = IrregularForms::load(language, Inflection::Past, data.irregularVerbs);
     IrregularForms plurals = IrregularForms::load(language, Inflection::Plural, data.irregularPlurals);
     ListedPhrases phrases = ListedPhrases::load(language, data.phrases);
+    // The lexicon is English; read off the caller's thread, as the sound keys are built.
     return SuggestionRanker(std::move(sizeLevels), std::move(counts), std::move(verbs), std::move(phrases),
-                            std::move(plurals));
+                            std::move(plurals), isEnglish(language) ? data.pronunciations : std::string());
 }
 
 double SuggestionRanker::multiWordCost() const
@@ -153,8 +172,8 @@ int SuggestionRanker::countRarityOf(const QString& lowered) const
                       [uncounted](int level) { return level == WordFrequency::unknownLevel ? uncounted : level; });
 }
 
-Candidate SuggestionRanker::describe(const QString& typedLowered, const QString& typedKey, const QString& word,
-                                     int dictionaryRank) const
+Candidate SuggestionRanker::describe(const QString& typedLowered, const QString& typedKey,
+                                     const std::string& typedSounds, const QString& word, int dictionaryRank) const
 {
     Candidate candidate;
     candidate.word = word;
@@ -163,6 +182,7 @@ Candidate SuggestionRanker::describe(const QString& typedLowered, const QString&
     candidate.rarity = rarityOf(candidate.lowered);
     candidate.countRarity = countRarityOf(candidate.lowered);
     candidate.soundsApart = plainEditDistance(typedKey, soundsLikeKey(candidate.lowered));
+    candidate.spokenApart = spokenApart(typedSounds, candidate.lowered);
     candidate.multiWord = word.contains(u' ') || word.contains(u'-');
     const bool twoWords = candidate.lowered.count(u' ') == 1;
     candidate.missedSpace = twoWords && QString(candidate.lowered).remove(u' ') == typedLowered;
@@ -176,6 +196,29 @@ Candidate SuggestionRanker::describe(const QString& typedLowered, const QString&
     return candidate;
 }
 
+double SuggestionRanker::spokenApart(const std::string& typedSounds, const QString& lowered) const
+{
+    if (typedSounds.empty() || m_lexicon.get().size() == 0)
+        return -1;
+    // Words run together are said one after the other; a hyphen is not said.
+    double nearest = 0;
+    std::string together;
+    const QStringList parts = QString(lowered).replace(u'-', u' ').split(u' ', Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        const std::vector<std::string_view> sounds = m_lexicon.get().soundsOf(part.toStdString());
+        if (sounds.empty())
+            return -1;
+        if (parts.size() > 1) {
+            together += sounds.front();
+            continue;
+        }
+        nearest = soundsDistance(typedSounds, sounds.front());
+        for (const std::string_view other : sounds)
+            nearest = std::min(nearest, soundsDistance(typedSounds, other));
+    }
+    return parts.size() > 1 ? soundsDistance(typedSounds, together) : nearest;
+}
+
 // The candidates found so far, each word once: a word more than one source
 // offers keeps the first one's.
 class SuggestionRanker::CandidateList
@@ -183,13 +226,13 @@ class SuggestionRanker::CandidateList
 public:
     CandidateList(const SuggestionRanker& ranker, const QString& typed, const Acceptor& accepts)
         : m_ranker(ranker), m_accepts(accepts), m_typedLowered(typed.toLower()),
-          m_typedKey(soundsLikeKey(m_typedLowered))
+          m_typedKey(soundsLikeKey(m_typedLowered)), m_typedSounds(soundsOfSpelling(m_typedLowered.toStdString()))
     {
     }
 
     void addDictionaryRow(const QString& word)
     {
-        m_found.push_back(m_ranker.describe(m_typedLowered, m_typedKey, word, int(m_found.size())));
+        m_found.push_back(m_ranker.describe(m_typedLowered, m_typedKey, m_typedSounds, word, int(m_found.size())));
     }
 
     /// Adds @p key, lowered, as the dictionary accepts it: as it is or with a capital first letter.
@@ -207,7 +250,7 @@ public:
         }
         if (isOffered(word))
             return;
-        m_found.push_back(m_ranker.describe(m_typedLowered, m_typedKey, word, -1));
+        m_found.push_back(m_ranker.describe(m_typedLowered, m_typedKey, m_typedSounds, word, -1));
         m_found.back().source = source;
     }
 
@@ -236,6 +279,7 @@ public:
 
     const QString& typedLowered() const { return m_typedLowered; }
     const QString& typedKey() const { return m_typedKey; }
+    const std::string& typedSounds() const { return m_typedSounds; }
     const Acceptor& accepts() const { return m_accepts; }
     std::vector<Candidate>& found() { return m_found; }
 
@@ -249,6 +293,7 @@ private:
     const Acceptor& m_accepts;
     const QString m_typedLowered;
     const QString m_typedKey;
+    const std::string m_typedSounds; // what the typed letters would sound like (SpokenSounds.h)
     std::vector<Candidate> m_found;
 };
 
@@ -283,6 +328,14 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
     if (typedUtf8.size() >= farSearchMinSize)
         for (const std::string& key : m_soundKeys.get().wordsWithKey(list.typedKey(), typedLowered, soundKeyWordsLimit))
             list.add(key, CandidateSource::SoundKey);
+    // Said as typed, a word spelt by ear may keep no letter group of its word's
+    // spelling, nor its sounds-like key ("tuff" for "tough", "laff" for "laugh").
+    if (typedUtf8.size() >= farSearchMinSize)
+        for (const std::string_view word :
+             m_lexicon.get().wordsSaidLike(list.typedSounds(), saidAlikeMaxApart, saidAlikeWordsLimit))
+            if (const int level = m_frequency.level(word);
+                level != WordFrequency::unknownLevel && level <= addedWordsMaxLevel)
+                list.add(std::string(word), CandidateSource::SaidAlike);
     for (Candidate& candidate : list.found()) {
         candidate.lettersWrittenOut =
             std::find(germanSpellings.begin(), germanSpellings.end(), candidate.lowered) != germanSpellings.end();
@@ -357,10 +410,14 @@ double RankingTuning::editCostOf(const QString& typedLowered, const Candidate& c
     if (candidate.missedSpace)
         return 0.0;
     // A split the dictionary offered is weighed as its other rows are.
-    if (candidate.source == CandidateSource::SlippedSplit)
-        return editCost(typedLowered, QString(candidate.lowered).remove(u' '), costs);
-    const double cost = editCost(typedLowered, candidate.lowered, costs);
-    return candidate.otherPrefix ? std::min(cost, costs.negativePrefix) : cost;
+    double cost = candidate.source == CandidateSource::SlippedSplit
+                      ? editCost(typedLowered, QString(candidate.lowered).remove(u' '), costs)
+                      : editCost(typedLowered, candidate.lowered, costs);
+    if (candidate.otherPrefix)
+        cost = std::min(cost, costs.negativePrefix);
+    if (candidate.spokenApart >= 0)
+        cost = std::min(cost, costs.spokenLike + costs.spokenApart * candidate.spokenApart);
+    return cost;
 }
 
 RankedWord RankingTuning::scored(const QString& typedLowered, const Candidate& candidate, const RankingWeights& weights)

@@ -3,6 +3,7 @@
 #include "engine/ranking/IrregularForms.h"
 #include "engine/ranking/ListedPhrases.h"
 #include "engine/ranking/NearWordIndex.h"
+#include "engine/ranking/PronouncingLexicon.h"
 #include "engine/ranking/SoundKeyIndex.h"
 #include "engine/ranking/WordFrequency.h"
 
@@ -29,6 +30,7 @@ struct RankingDataDirs
     std::string irregularVerbs = "/usr/share/wordnet/verb.exc";
     std::string irregularPlurals = "/usr/share/wordnet/noun.exc";
     std::string phrases = "/usr/share/wordnet"; // wordnet-base's index of words and phrases
+    std::string pronunciations = "/usr/share/festival/dicts/cmu/cmudict-0.4.out"; // festlex-cmu's lexicon
 };
 
 /// Where a row stands before its score is weighed: the pinned tiers come
@@ -83,7 +85,8 @@ public:
 
     /// Ranks with the tuned weights (RankingTuning.h).
     explicit SuggestionRanker(WordFrequency frequency = {}, WordFrequency counts = {}, IrregularForms verbs = {},
-                              ListedPhrases phrases = {}, IrregularForms plurals = IrregularForms(Inflection::Plural));
+                              ListedPhrases phrases = {}, IrregularForms plurals = IrregularForms(Inflection::Plural),
+                              std::string lexiconPath = {});
     /// The ranker for a dictionary of @p language ("en_US"), with what it
     /// finds of the ranking data in @p data; the "lexidot.ranking" logging
     /// category (RankingLog.h) tells what it read and what was missing.
@@ -116,8 +119,10 @@ private:
     void addUsualCandidates(CandidateList& list, const std::vector<QString>& dictionaryOrder) const;
     // The words of the wider search, for when the usual ones are weak (RankingTuning::isWeak).
     void addWiderCandidates(CandidateList& list) const;
-    Candidate describe(const QString& typedLowered, const QString& typedKey, const QString& word,
-                       int dictionaryRank) const;
+    Candidate describe(const QString& typedLowered, const QString& typedKey, const std::string& typedSounds,
+                       const QString& word, int dictionaryRank) const;
+    // How far @p lowered is said from @p typedSounds, or -1 when the lexicon does not say.
+    double spokenApart(const std::string& typedSounds, const QString& lowered) const;
     int rarityOf(const QString& lowered) const;
     int countRarityOf(const QString& lowered) const;
     // The level of the words the counts leave out as too rare: one past the rarest counted.
@@ -131,6 +136,7 @@ private:
     NearWordIndex m_nearWords;
     const RankingWeights* m_weights; // the tuned ones, which outlive every ranker
     std::shared_future<SoundKeyIndex> m_soundKeys;
+    std::shared_future<PronouncingLexicon> m_lexicon;
 };
 
 } // namespace lexidot

@@ -62,6 +62,8 @@ RankingWeights tunedWeights()
     weights.edit.letterGroup = 0.500;
     weights.edit.letterGroupRarity = 0.100;
     weights.edit.negativePrefix = 1.000;
+    weights.edit.spokenLike = 1.000;
+    weights.edit.spokenApart = 1.500;
     weights.rarity = 0.100;
     weights.countRarity = 0.113;
     weights.rarityPastCommon = 0.000;

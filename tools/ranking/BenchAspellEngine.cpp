@@ -392,6 +392,8 @@ const char* sourceName(lexidot::CandidateSource source)
         return "another negative prefix";
     case CandidateSource::SoundKey:
         return "same sounds-like key";
+    case CandidateSource::SaidAlike:
+        return "said alike";
     case CandidateSource::LettersLeftOut:
         return "wider: letters left out";
     case CandidateSource::SoundKeyNear:

@@ -172,7 +172,8 @@ double objective(const std::vector<List>& lists, const RankingWeights& weights)
 
 // @p weights without what is there for hard lines: no word is weak enough
 // for the wider search, a missed space costs what any space and any
-// candidate of several words cost, and no letter group is cheaper than its letters.
+// candidate of several words cost, no letter group is cheaper than its
+// letters, and no word is cheaper for how it sounds.
 RankingWeights withoutHardLineCandidates(RankingWeights weights)
 {
     weights.weakBest = std::numeric_limits<double>::infinity();
@@ -180,6 +181,7 @@ RankingWeights withoutHardLineCandidates(RankingWeights weights)
     weights.listedPhrase = 0;
     weights.commonSplit = 0;
     weights.edit.letterGroup = std::numeric_limits<double>::infinity();
+    weights.edit.spokenLike = std::numeric_limits<double>::infinity();
     return weights;
 }
 
@@ -214,6 +216,8 @@ const Parameter parameters[] = {
     {"letterGroup", nullptr, &lexidot::EditCosts::letterGroup},
     {"letterGroupRarity", nullptr, &lexidot::EditCosts::letterGroupRarity},
     {"negativePrefix", nullptr, &lexidot::EditCosts::negativePrefix},
+    {"spokenLike", nullptr, &lexidot::EditCosts::spokenLike},
+    {"spokenApart", nullptr, &lexidot::EditCosts::spokenApart},
     {"rarity", &RankingWeights::rarity, nullptr},
     {"countRarity", &RankingWeights::countRarity, nullptr, 0.25},
     {"rarityPastCommon", &RankingWeights::rarityPastCommon, nullptr},

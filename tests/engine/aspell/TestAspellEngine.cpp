@@ -542,6 +542,12 @@ void TestAspellEngine::hardMisspellingGivesItsWordInTopFour_data()
                                                         << "unique";
     QTest::newRow("spelt by sound as in French: ballay") << "ballay"
                                                          << "ballet";
+    // Far from their words in letters, and nearer to others ("Nellie",
+    // "heal"); said as the pronouncing dictionary says their words.
+    QTest::newRow("spelt by ear: nollij") << "nollij"
+                                          << "knowledge";
+    QTest::newRow("spelt by ear: hoal") << "hoal"
+                                        << "hole";
     // A learner's regular past of a verb whose past is the verb itself.
     QTest::newRow("regular ending on an unchanged past: hitted") << "hitted"
                                                                  << "hit";

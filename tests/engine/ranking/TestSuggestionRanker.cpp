@@ -86,6 +86,8 @@ private slots:
     void missedSpaceInListedPhraseBeatsOneSlip();
     void missedSpaceBetweenEverydayWordsBeatsOneSlip();
 
+    void wordSpeltAsItSoundsCostsItsSounds();
+    void commonWordsSaidAlikeAreAdded();
     void commonWordBeatsRareOneAtSameDistance();
     void countsTellEverydayWordsApart();
     void rankerWithoutFrequencyRanksByEdits();
@@ -122,6 +124,16 @@ QStringList sorted(const std::vector<std::string>& words)
 }
 
 const auto acceptsAll = [](const QString&) { return true; };
+
+// A pronouncing lexicon of @p entries, in Festival's form, in @p dir.
+QString writeLexicon(const QTemporaryDir& dir, const char* entries)
+{
+    const QString path = dir.filePath("cmudict.out");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(entries);
+    return path;
+}
 
 } // namespace
 
@@ -998,6 +1010,50 @@ void TestSuggestionRanker::missedSpaceBetweenEverydayWordsBeatsOneSlip()
     QCOMPARE(firstWith(tableOf({{"to", 1}, {"be", 1}, {"tone", 30}, {"rare", 60}})), "to be");
     QCOMPARE(firstWith(tableOf({{"to", 1}, {"be", 50}, {"tone", 30}, {"rare", 60}})), "tone");
     QCOMPARE(firstWith({}), "tone");
+}
+
+void TestSuggestionRanker::wordSpeltAsItSoundsCostsItsSounds()
+{
+    // "fewsha" is far from both words in letters, and nearer to "fish"; said
+    // aloud it is "fuchsia", which comes first where the pronouncing
+    // dictionary tells how each word is said, and in English only.
+    const QTemporaryDir dir;
+    const QString lexicon =
+        writeLexicon(dir, "(\"fish\" nil (((f ih sh) 1)))\n(\"fuchsia\" n (((f y uw) 1) ((sh ax) 0)))\n");
+    const auto orderWith = [](std::string path) {
+        const SuggestionRanker ranker({}, {}, {}, {}, IrregularForms(Inflection::Plural), std::move(path));
+        return ranker.rank(u"fewsha", u16List({"fish", "fuchsia"}), acceptsAll);
+    };
+    QCOMPARE(toStringList(orderWith(lexicon.toStdString())), (QStringList{"fuchsia", "fish"}));
+    QCOMPARE(toStringList(orderWith({})), (QStringList{"fish", "fuchsia"}));
+    // Nothing else of the ranking data, which would tell how rare "fuchsia" is.
+    const std::string missing = dir.filePath("missing").toStdString();
+    const RankingDataDirs data{missing, missing, missing, missing, missing, lexicon.toStdString()};
+    const auto firstIn = [&data](const std::string& language) {
+        return toStringList(
+                   SuggestionRanker::load(language, data).rank(u"fewsha", u16List({"fish", "fuchsia"}), acceptsAll))
+            .value(0);
+    };
+    QCOMPARE(firstIn("en_GB"), "fuchsia");
+    QCOMPARE(firstIn("de_DE"), "fish");
+}
+
+void TestSuggestionRanker::commonWordsSaidAlikeAreAdded()
+{
+    // "laff" is said as "laugh", which the dictionary did not offer: it is
+    // added when it is a common word the dictionary accepts.
+    const QTemporaryDir dir;
+    const std::string lexicon =
+        writeLexicon(dir, "(\"laugh\" nil (((l ae f) 1)))\n(\"leaf\" nil (((l iy f) 1)))\n").toStdString();
+    const auto rowsWith = [&lexicon](WordFrequency levels, const SuggestionRanker::Acceptor& accepts) {
+        const SuggestionRanker ranker(std::move(levels), {}, {}, {}, IrregularForms(Inflection::Plural), lexicon);
+        return toStringList(ranker.rank(u"laff", u16List({"leaf"}), accepts));
+    };
+    QVERIFY(rowsWith(tableOf({{"laugh", 20}, {"leaf", 20}}), acceptsAll).contains("laugh"));
+    QCOMPARE(rowsWith(tableOf({{"laugh", 60}, {"leaf", 20}}), acceptsAll), QStringList{"leaf"});
+    QCOMPARE(rowsWith(tableOf({{"leaf", 20}}), acceptsAll), QStringList{"leaf"});
+    QCOMPARE(rowsWith(tableOf({{"laugh", 20}, {"leaf", 20}}), [](const QString& word) { return word == "leaf"; }),
+             QStringList{"leaf"});
 }
 
 void TestSuggestionRanker::commonWordBeatsRareOneAtSameDistance()

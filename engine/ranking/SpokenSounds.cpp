@@ -1,0 +1,188 @@
+#include "engine/ranking/SpokenSounds.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+namespace lexidot {
+
+namespace {
+
+// The vowels' characters; a consonant's is its usual letter, or a capital
+// for a sound of two letters ("S" for "sh", "N" for "ng").
+constexpr std::string_view vowelSounds = "AE@^OWIReiYouU3";
+
+bool isVowelSound(char sound)
+{
+    return vowelSounds.find(sound) != std::string_view::npos;
+}
+
+constexpr std::pair<std::string_view, char> phonemes[] = {
+    {"aa", 'A'}, {"ae", '@'}, {"ah", '^'}, {"ax", '^'}, {"ao", 'O'}, {"aw", 'W'}, {"ay", 'I'}, {"eh", 'E'},
+    {"er", 'R'}, {"ey", 'e'}, {"ih", 'i'}, {"iy", 'Y'}, {"ow", 'o'}, {"oy", '3'}, {"uh", 'u'}, {"uw", 'U'},
+    {"b", 'b'},  {"ch", 'C'}, {"d", 'd'},  {"dh", 'T'}, {"f", 'f'},  {"g", 'g'},  {"hh", 'h'}, {"jh", 'J'},
+    {"k", 'k'},  {"l", 'l'},  {"m", 'm'},  {"n", 'n'},  {"ng", 'N'}, {"p", 'p'},  {"r", 'r'},  {"s", 's'},
+    {"sh", 'S'}, {"t", 't'},  {"th", 'T'}, {"v", 'v'},  {"w", 'w'},  {"y", 'y'},  {"z", 'z'},  {"zh", 'Z'},
+};
+
+// Letter groups and the sounds they mostly spell, the longest first where
+// one starts another ("tion" before "ti"); tried in this order at each letter.
+constexpr std::pair<std::string_view, std::string_view> letterGroups[] = {
+    {"tion", "S^n"}, {"sion", "Z^n"}, {"cious", "S^s"}, {"tious", "S^s"}, {"ture", "CR"}, {"sure", "ZR"}, {"igh", "I"},
+    {"ght", "t"},    {"dge", "J"},    {"tch", "C"},     {"sch", "sk"},    {"ph", "f"},    {"ch", "C"},    {"sh", "S"},
+    {"th", "T"},     {"ck", "k"},     {"qu", "kw"},     {"wh", "w"},      {"ng", "N"},    {"ee", "Y"},    {"ea", "Y"},
+    {"ie", "Y"},     {"ei", "Y"},     {"ey", "e"},      {"oo", "U"},      {"ou", "W"},    {"ow", "o"},    {"oa", "o"},
+    {"oe", "o"},     {"ai", "e"},     {"ay", "e"},      {"au", "O"},      {"aw", "O"},    {"ew", "yU"},   {"ue", "U"},
+    {"ui", "U"},     {"oi", "3"},     {"oy", "3"},      {"er", "R"},      {"ir", "R"},    {"ur", "R"},    {"ar", "Ar"},
+    {"or", "Or"},    {"x", "ks"},
+};
+
+bool isVowelLetter(char c)
+{
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
+}
+
+bool softens(char c)
+{
+    return c == 'e' || c == 'i' || c == 'y';
+}
+
+// A vowel alone, short ("hat"), or long before one consonant and a final
+// silent "e" ("hate").
+char vowelSound(char letter, bool beforeSilentE)
+{
+    switch (letter) {
+    case 'a':
+        return beforeSilentE ? 'e' : '@';
+    case 'e':
+        return beforeSilentE ? 'Y' : 'E';
+    case 'i':
+        return beforeSilentE ? 'I' : 'i';
+    case 'o':
+        return beforeSilentE ? 'o' : 'A';
+    default:
+        return beforeSilentE ? 'U' : '^';
+    }
+}
+
+// The sounds of the letter at @p i of @p w, appended to @p sounds; returns how many letters they took.
+std::size_t appendSoundsAt(const std::string& w, std::size_t i, std::string& sounds)
+{
+    const auto at = [&w](std::size_t k) { return k < w.size() ? w[k] : '\0'; };
+    const char c = w[i];
+    // Silent: "know", "gnome", "write", "psalm"; a final "e"; an "h" after a vowel ("oh").
+    if (i == 0 && std::string_view("kgwp").find(c) != std::string_view::npos
+        && std::string_view(c == 'w'   ? "r"
+                            : c == 'p' ? "s"
+                                       : "n")
+                   .find(at(1))
+               != std::string_view::npos)
+        return 1;
+    if (c == 'e' && i + 1 == w.size() && i >= 2)
+        return 1;
+    if (c == 'h' && i > 0 && isVowelLetter(w[i - 1]) && !isVowelLetter(at(i + 1)))
+        return 1;
+    for (const auto& [letters, groupSounds] : letterGroups)
+        if (std::string_view(w).substr(i).starts_with(letters)) {
+            sounds += groupSounds;
+            return letters.size();
+        }
+    if (isVowelLetter(c)) {
+        const bool beforeSilentE = i + 3 == w.size() && !isVowelLetter(at(i + 1)) && at(i + 2) == 'e';
+        sounds += vowelSound(c, beforeSilentE);
+        return 1;
+    }
+    if (c == 'y') {
+        sounds += (i == 0 || isVowelLetter(at(i + 1))) ? 'y' : i + 1 == w.size() ? 'Y' : 'i';
+        return 1;
+    }
+    if (c == 'l' && at(i + 1) == 'e' && i + 2 == w.size() && i > 0 && !isVowelLetter(w[i - 1])) {
+        sounds += "^l"; // "table"
+        return 2;
+    }
+    // A doubled consonant is one sound: "ll", "ss", and "cc" or "gg" soft or hard as the first.
+    const std::size_t taken = at(i + 1) == c ? 2 : 1;
+    if (c == 'c')
+        sounds += softens(at(i + taken)) ? 's' : 'k';
+    else if (c == 'g')
+        sounds += softens(at(i + taken)) ? 'J' : 'g';
+    else if (c == 'j')
+        sounds += 'J';
+    else if (c == 'q')
+        sounds += 'k';
+    else
+        sounds += c;
+    return taken;
+}
+
+double substitutionCost(char a, char b)
+{
+    if (a == b)
+        return 0;
+    const bool vowelA = isVowelSound(a), vowelB = isVowelSound(b);
+    if (vowelA && vowelB)
+        return 0.4;
+    if (vowelA != vowelB)
+        return 1.2;
+    // Twins that a writer spelling by ear mixes up: voiced and voiceless, and near places.
+    for (const std::string_view twins : {"sz", "td", "fv", "kg", "bp", "CSJZ", "sS", "Td", "mn", "nN"})
+        if (twins.find(a) != std::string_view::npos && twins.find(b) != std::string_view::npos)
+            return 0.5;
+    return 1.0;
+}
+
+double insertionCost(char sound)
+{
+    return isVowelSound(sound) ? 0.4 : 0.9;
+}
+
+} // namespace
+
+char soundOfPhoneme(std::string_view phoneme)
+{
+    while (!phoneme.empty() && phoneme.back() >= '0' && phoneme.back() <= '9')
+        phoneme.remove_suffix(1);
+    for (const auto& [name, sound] : phonemes)
+        if (name == phoneme)
+            return sound;
+    return '\0';
+}
+
+std::string soundsOfSpelling(std::string_view lowered)
+{
+    std::string letters;
+    for (const char c : lowered)
+        if (c >= 'a' && c <= 'z')
+            letters += c;
+    std::string sounds;
+    for (std::size_t i = 0; i < letters.size();)
+        i += appendSoundsAt(letters, i, sounds);
+    return sounds;
+}
+
+std::string consonantsOf(std::string_view sounds)
+{
+    std::string consonants;
+    std::copy_if(sounds.begin(), sounds.end(), std::back_inserter(consonants),
+                 [](char sound) { return !isVowelSound(sound); });
+    return consonants;
+}
+
+double soundsDistance(std::string_view a, std::string_view b)
+{
+    std::vector<double> previous(b.size() + 1), current(b.size() + 1);
+    for (std::size_t j = 1; j <= b.size(); ++j)
+        previous[j] = previous[j - 1] + insertionCost(b[j - 1]);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        current[0] = previous[0] + insertionCost(a[i - 1]);
+        for (std::size_t j = 1; j <= b.size(); ++j)
+            current[j] = std::min({previous[j] + insertionCost(a[i - 1]), current[j - 1] + insertionCost(b[j - 1]),
+                                   previous[j - 1] + substitutionCost(a[i - 1], b[j - 1])});
+        std::swap(previous, current);
+    }
+    return previous[b.size()];
+}
+
+} // namespace lexidot

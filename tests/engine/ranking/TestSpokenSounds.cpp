@@ -1,0 +1,163 @@
+#include "engine/ranking/PronouncingLexicon.h"
+#include "engine/ranking/SpokenSounds.h"
+
+#include <QTest>
+
+using namespace lexidot;
+
+class TestSpokenSounds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void spellingSoundsAsEnglishMostlySpells_data();
+    void spellingSoundsAsEnglishMostlySpells();
+    void distanceIsSmallForWhatTheEarMixesUp_data();
+    void distanceIsSmallForWhatTheEarMixesUp();
+    void lexiconKeepsEveryWayAWordIsSaid();
+    void lexiconLeavesOutWhatItCannotSay();
+    void lexiconFindsWordsSaidAlike_data();
+    void lexiconFindsWordsSaidAlike();
+};
+
+void TestSpokenSounds::spellingSoundsAsEnglishMostlySpells_data()
+{
+    QTest::addColumn<QString>("spelling");
+    QTest::addColumn<QString>("sounds");
+    // Vowels: '@' as in "hat", 'e' as in "hate", 'Y' as in "see", 'U' as in
+    // "too", '^' as in "cup"; 'S' is "sh", 'C' "ch", 'J' the "j" of "judge".
+    QTest::newRow("ph and a final silent e") << "phone"
+                                             << "fon";
+    QTest::newRow("silent k, igh") << "knight"
+                                   << "nIt";
+    QTest::newRow("a long vowel before a final e") << "hate"
+                                                   << "het";
+    QTest::newRow("a short one without") << "hat"
+                                         << "h@t";
+    QTest::newRow("soft c and g, hard before a") << "cigar"
+                                                 << "sigAr";
+    QTest::newRow("soft g") << "gem"
+                            << "JEm";
+    QTest::newRow("a doubled consonant is one sound") << "ball"
+                                                      << "b@l";
+    QTest::newRow("ew, sh") << "fewsha"
+                            << "fyUS@";
+    QTest::newRow("tion") << "nation"
+                          << "n@S^n";
+    QTest::newRow("le after a consonant") << "table"
+                                          << "t@b^l";
+    QTest::newRow("h after a vowel is silent") << "oh"
+                                               << "A";
+    QTest::newRow("other characters left out") << "don't"
+                                               << "dAnt";
+    QTest::newRow("nothing to say") << ""
+                                    << "";
+}
+
+void TestSpokenSounds::spellingSoundsAsEnglishMostlySpells()
+{
+    QFETCH(QString, spelling);
+    QFETCH(QString, sounds);
+    QCOMPARE(QString::fromStdString(soundsOfSpelling(spelling.toStdString())), sounds);
+}
+
+void TestSpokenSounds::distanceIsSmallForWhatTheEarMixesUp_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<double>("distance");
+    QTest::newRow("the same") << "fyUS^"
+                              << "fyUS^" << 0.0;
+    QTest::newRow("one vowel for another") << "fyUS@"
+                                           << "fyUS^" << 0.4;
+    QTest::newRow("a vowel left out") << "fiS"
+                                      << "fiS^" << 0.4;
+    QTest::newRow("a voiced twin") << "fis"
+                                   << "fiz" << 0.5;
+    QTest::newRow("another consonant") << "fis"
+                                       << "fit" << 1.0;
+    QTest::newRow("a consonant left out") << "fist"
+                                          << "fis" << 0.9;
+    QTest::newRow("a consonant for a vowel") << "fis"
+                                             << "fiY" << 1.2;
+    QTest::newRow("from nothing") << ""
+                                  << "fis" << 2.2;
+}
+
+void TestSpokenSounds::distanceIsSmallForWhatTheEarMixesUp()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(double, distance);
+    QCOMPARE(soundsDistance(a.toStdString(), b.toStdString()), distance);
+    QCOMPARE(soundsDistance(b.toStdString(), a.toStdString()), distance);
+}
+
+void TestSpokenSounds::lexiconKeepsEveryWayAWordIsSaid()
+{
+    const PronouncingLexicon lexicon =
+        PronouncingLexicon::parse("MNCL\n"
+                                  "(\"read\" vbd (((r eh d) 1)))\n"
+                                  "(\"fuchsia\" n (((f y uw) 1) ((sh ax) 0)))\n"
+                                  "(\"read\" nil (((r iy d) 1)))\n"
+                                  "(\"o'brien\" nil (((ow) 0) ((b r ay) 1) ((ax n) 0)))\n");
+    QCOMPARE(lexicon.size(), std::size_t(4));
+    QCOMPARE(lexicon.soundsOf("fuchsia"), (std::vector<std::string_view>{"fyUS^"}));
+    QCOMPARE(lexicon.soundsOf("read"), (std::vector<std::string_view>{"rEd", "rYd"}));
+    QCOMPARE(lexicon.soundsOf("o'brien"), (std::vector<std::string_view>{"obrI^n"}));
+    QVERIFY(lexicon.soundsOf("rea").empty());
+    QVERIFY(lexicon.soundsOf("reads").empty());
+    QVERIFY(lexicon.soundsOf("").empty());
+}
+
+void TestSpokenSounds::lexiconLeavesOutWhatItCannotSay()
+{
+    // Abbreviations and names with capitals or digits, a phoneme it does not
+    // know, a broken line, and a file that is not there.
+    const PronouncingLexicon lexicon = PronouncingLexicon::parse("(\"a.b.\" nil (((ey) 1) ((b iy) 1)))\n"
+                                                                 "(\"x2\" nil (((eh k s) 1)))\n"
+                                                                 "(\"odd\" nil (((aa xx d) 1)))\n"
+                                                                 "(\"broken\n"
+                                                                 "(\"cut\" nil\n"
+                                                                 "(\"cat\" nil (((k ae t) 1)))");
+    QCOMPARE(lexicon.size(), std::size_t(1));
+    QCOMPARE(lexicon.soundsOf("cat"), (std::vector<std::string_view>{"k@t"}));
+    QVERIFY(lexicon.soundsOf("odd").empty());
+    QCOMPARE(PronouncingLexicon::load("/nonexistent/cmudict.out").size(), std::size_t(0));
+}
+
+void TestSpokenSounds::lexiconFindsWordsSaidAlike_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("maxApart");
+    QTest::addColumn<QStringList>("words");
+    // "tough" and "tuff" are said alike; "tiff" has another vowel, "taffy"
+    // another and one more, "stuff" another consonant.
+    QTest::newRow("the nearest first") << "tuff" << 1.0 << QStringList{"tough", "tiff", "taffy"};
+    QTest::newRow("no farther than asked") << "tuff" << 0.5 << QStringList{"tough", "tiff"};
+    QTest::newRow("a word said two ways, once") << "red" << 1.0 << QStringList{"read"};
+    QTest::newRow("consonants differ") << "tuft" << 1.0 << QStringList{};
+    QTest::newRow("nothing said") << "" << 1.0 << QStringList{};
+}
+
+void TestSpokenSounds::lexiconFindsWordsSaidAlike()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, maxApart);
+    QFETCH(QStringList, words);
+    const PronouncingLexicon lexicon = PronouncingLexicon::parse("(\"a\" dt (((ax) 0)))\n"
+                                                                 "(\"read\" vbd (((r eh d) 1)))\n"
+                                                                 "(\"read\" nil (((r iy d) 1)))\n"
+                                                                 "(\"stuff\" nil (((s t ah f) 1)))\n"
+                                                                 "(\"taffy\" nil (((t ae) 1) ((f iy) 0)))\n"
+                                                                 "(\"tiff\" nil (((t ih f) 1)))\n"
+                                                                 "(\"tough\" nil (((t ah f) 1)))\n");
+    QStringList found;
+    for (const std::string_view word : lexicon.wordsSaidLike(soundsOfSpelling(typed.toStdString()), maxApart, 8))
+        found << QString::fromUtf8(word.data(), qsizetype(word.size()));
+    QCOMPARE(found, words);
+    QCOMPARE(lexicon.wordsSaidLike(soundsOfSpelling("tuff"), 1.0, 1).size(), std::size_t(1));
+}
+
+QTEST_GUILESS_MAIN(TestSpokenSounds)
+#include "TestSpokenSounds.moc"
