@@ -41,19 +41,23 @@ std::string soundsOfSyllables(std::string_view syllables)
     return sounds;
 }
 
-// "word sounds" for one line of the lexicon, or nothing for a line that is no entry of a plain word.
-std::string entryOf(std::string_view line)
+// Appends "word sounds" for one line of the lexicon to @p text; nothing for
+// a line that is no entry of a plain word. Whether it did.
+bool appendEntry(std::string_view line, std::string& text)
 {
     if (!line.starts_with("(\""))
-        return {};
+        return false;
     const std::size_t quote = line.find('"', 2);
     const std::string_view word = line.substr(2, quote == std::string_view::npos ? 0 : quote - 2);
     // After the word comes its part of speech ("nil", "n"), then the syllables.
     const std::size_t syllables = quote == std::string_view::npos ? quote : line.find('(', quote);
     if (!isPlainWord(word) || syllables == std::string_view::npos)
-        return {};
+        return false;
     const std::string sounds = soundsOfSyllables(line.substr(syllables));
-    return sounds.empty() ? std::string() : std::string(word) + ' ' + sounds;
+    if (sounds.empty())
+        return false;
+    text.append(word).append(1, ' ').append(sounds);
+    return true;
 }
 
 std::string_view wordIn(std::string_view entry)
@@ -86,11 +90,9 @@ PronouncingLexicon PronouncingLexicon::parse(std::string_view text)
     PronouncingLexicon read;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string entry = entryOf(text.substr(start, end - start));
-        if (!entry.empty()) {
-            read.m_starts.push_back(std::uint32_t(read.m_text.size()));
-            read.m_text += entry;
-        }
+        const std::size_t entryStart = read.m_text.size();
+        if (appendEntry(text.substr(start, end - start), read.m_text))
+            read.m_starts.push_back(std::uint32_t(entryStart));
         start = end + 1;
     }
     std::vector<std::uint32_t> order(read.m_starts.size());

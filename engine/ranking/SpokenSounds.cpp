@@ -27,6 +27,23 @@ constexpr std::pair<std::string_view, char> phonemes[] = {
     {"sh", 'S'}, {"t", 't'},  {"th", 'T'}, {"v", 'v'},  {"w", 'w'},  {"y", 'y'},  {"z", 'z'},  {"zh", 'Z'},
 };
 
+// A phoneme name of one or two letters as a place in a table: the lexicon's
+// names are looked up a few hundred thousand times as it is read.
+constexpr std::size_t slotOfName(std::string_view name)
+{
+    const auto letter = [](char c) { return c >= 'a' && c <= 'z' ? std::size_t(c - 'a' + 1) : std::size_t(0); };
+    if (name.empty() || name.size() > 2 || letter(name[0]) == 0 || (name.size() == 2 && letter(name[1]) == 0))
+        return std::size_t(-1);
+    return letter(name[0]) * 27 + (name.size() == 2 ? letter(name[1]) : 0);
+}
+
+constexpr auto soundsByName = [] {
+    std::array<char, 27 * 27> sounds{};
+    for (const auto& [name, sound] : phonemes)
+        sounds[slotOfName(name)] = sound;
+    return sounds;
+}();
+
 // Letter groups and the sounds they mostly spell, the longest first where
 // one starts another ("tion" before "ti"); tried in this order at each letter.
 constexpr std::pair<std::string_view, std::string_view> letterGroups[] = {
@@ -144,10 +161,8 @@ char soundOfPhoneme(std::string_view phoneme)
 {
     while (!phoneme.empty() && phoneme.back() >= '0' && phoneme.back() <= '9')
         phoneme.remove_suffix(1);
-    for (const auto& [name, sound] : phonemes)
-        if (name == phoneme)
-            return sound;
-    return '\0';
+    const std::size_t slot = slotOfName(phoneme);
+    return slot < soundsByName.size() ? soundsByName[slot] : '\0';
 }
 
 std::string soundsOfSpelling(std::string_view lowered)

@@ -62,12 +62,14 @@ void sortRanked(std::vector<RankedWord>& words);
 
 // Orders a dictionary's suggestions for one typed word so that the word meant
 // comes first more often: how far the typed word is from each candidate, how
-// common the candidate is, how alike they sound, and the dictionary's own
-// order. It adds common words one slip away that the dictionary left out,
+// common the candidate is, how alike they sound (and how a pronouncing
+// dictionary says it, against what the typed letters sound like), and the
+// dictionary's own order. It adds common words one slip away that the dictionary left out,
 // the typed word with German letters for their written-out forms, the
 // irregular past or plural of a word typed with a regular ending, the two words a
 // missed space joined, the cheaper when they make a phrase WordNet lists
-// ("infact": "in fact"), and common words that sound alike; for a word whose
+// ("infact": "in fact"), common words that sound alike, and those the
+// pronouncing dictionary says as the typed letters sound; for a word whose
 // candidates are all weak, it also looks wider: words that nearly sound
 // alike, words with letters left out, common words farther than it looks
 // for the others, and two words with the space left out and a slip in one
