@@ -84,6 +84,33 @@ char vowelSound(char letter, bool beforeSilentE)
     }
 }
 
+// Whether the "e" at @p i of @p w is silent: a final one ("hate"), and one
+// of a final "es" or "ed" that is not a syllable of its own ("hates",
+// "hated"; but "wishes", "changes", "wanted").
+bool isSilentE(const std::string& w, std::size_t i)
+{
+    if (i >= w.size() || w[i] != 'e' || i < 2)
+        return false;
+    if (i + 1 == w.size())
+        return true;
+    if (i + 2 != w.size() || i < 3)
+        return false;
+    const char before = w[i - 1];
+    if (w[i + 1] == 's')
+        return std::string_view("szxcgh").find(before) == std::string_view::npos;
+    return w[i + 1] == 'd' && before != 't' && before != 'd';
+}
+
+// Whether the letter before a final "s" or "ed" is said without the voice,
+// so that the ending is "s" or "t" ("cats", "hoped"), not "z" or "d" ("dogs", "hated").
+bool voicelessBeforeEnding(const std::string& w, std::size_t ending)
+{
+    std::size_t before = ending - 1;
+    if (isSilentE(w, before) && before > 0)
+        --before;
+    return std::string_view("ptkfcshx").find(w[before]) != std::string_view::npos;
+}
+
 // The sounds of the letter at @p i of @p w, appended to @p sounds; returns how many letters they took.
 std::size_t appendSoundsAt(const std::string& w, std::size_t i, std::string& sounds)
 {
@@ -97,8 +124,21 @@ std::size_t appendSoundsAt(const std::string& w, std::size_t i, std::string& sou
                    .find(at(1))
                != std::string_view::npos)
         return 1;
-    if (c == 'e' && i + 1 == w.size() && i >= 2)
+    if (isSilentE(w, i))
         return 1;
+    if (c == 's' && i + 1 == w.size() && i >= 2 && at(i - 1) != 's') {
+        sounds += voicelessBeforeEnding(w, i) ? 's' : 'z';
+        return 1;
+    }
+    if (c == 'd' && i + 1 == w.size() && isSilentE(w, i - 1)) {
+        sounds += voicelessBeforeEnding(w, i - 1) ? 't' : 'd';
+        return 1;
+    }
+    // "n" before "k" is the "ng" of "sing": "link".
+    if (c == 'n' && at(i + 1) == 'k') {
+        sounds += 'N';
+        return 1;
+    }
     if (c == 'h' && i > 0 && isVowelLetter(w[i - 1]) && !isVowelLetter(at(i + 1)))
         return 1;
     for (const auto& [letters, groupSounds] : letterGroups)
@@ -107,7 +147,10 @@ std::size_t appendSoundsAt(const std::string& w, std::size_t i, std::string& sou
             return letters.size();
         }
     if (isVowelLetter(c)) {
-        const bool beforeSilentE = i + 3 == w.size() && !isVowelLetter(at(i + 1)) && at(i + 2) == 'e';
+        // Long before one consonant and the "e" of the word's end: "hate", "hates", "hated".
+        const bool beforeSilentE =
+            !isVowelLetter(at(i + 1)) && at(i + 2) == 'e' && i + 2 >= 2
+            && (i + 3 == w.size() || (i + 4 == w.size() && (at(i + 3) == 's' || at(i + 3) == 'd')));
         sounds += vowelSound(c, beforeSilentE);
         return 1;
     }
@@ -121,10 +164,11 @@ std::size_t appendSoundsAt(const std::string& w, std::size_t i, std::string& sou
     }
     // A doubled consonant is one sound: "ll", "ss", and "cc" or "gg" soft or hard as the first.
     const std::size_t taken = at(i + 1) == c ? 2 : 1;
+    // "cc" before "e" or "i" is "ks" ("accept"); "gg" is hard ("digging").
     if (c == 'c')
-        sounds += softens(at(i + taken)) ? 's' : 'k';
+        sounds += softens(at(i + taken)) ? (taken == 2 ? "ks" : "s") : "k";
     else if (c == 'g')
-        sounds += softens(at(i + taken)) ? 'J' : 'g';
+        sounds += softens(at(i + taken)) && taken == 1 ? 'J' : 'g';
     else if (c == 'j')
         sounds += 'J';
     else if (c == 'q')
@@ -174,14 +218,21 @@ std::string soundsOfSpelling(std::string_view lowered)
     std::string sounds;
     for (std::size_t i = 0; i < letters.size();)
         i += appendSoundsAt(letters, i, sounds);
+    // A consonant spelt twice across two letter groups is said once ("barrier": "ar", "r").
+    sounds.erase(std::unique(sounds.begin(), sounds.end(), [](char a, char b) { return a == b && !isVowelSound(a); }),
+                 sounds.end());
     return sounds;
 }
 
 std::string consonantsOf(std::string_view sounds)
 {
+    // Nor "r", "y", "w" and "h", which English spelling and speech often
+    // blend into the vowel beside them ("barrier", "cubism"); and "s" and "z"
+    // are one, as a final "s" may be either.
     std::string consonants;
-    std::copy_if(sounds.begin(), sounds.end(), std::back_inserter(consonants),
-                 [](char sound) { return !isVowelSound(sound); });
+    for (const char sound : sounds)
+        if (!isVowelSound(sound) && std::string_view("rywh").find(sound) == std::string_view::npos)
+            consonants += sound == 'z' ? 's' : sound == 'Z' ? 'S' : sound;
     return consonants;
 }
 

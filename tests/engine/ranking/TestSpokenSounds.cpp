@@ -48,6 +48,22 @@ void TestSpokenSounds::spellingSoundsAsEnglishMostlySpells_data()
                                           << "t@b^l";
     QTest::newRow("h after a vowel is silent") << "oh"
                                                << "A";
+    QTest::newRow("an ending's silent e, the vowel before long") << "hates"
+                                                                 << "hets";
+    QTest::newRow("a final s voiced") << "lines"
+                                      << "lInz";
+    QTest::newRow("an ending's e said after t") << "hated"
+                                                << "hetEd";
+    QTest::newRow("ed voiceless after p") << "hoped"
+                                          << "hopt";
+    QTest::newRow("es said after sh") << "wishes"
+                                      << "wiSEz";
+    QTest::newRow("n before k") << "link"
+                                << "liNk";
+    QTest::newRow("gg hard, cc soft") << "digging accept"
+                                      << "digiN@ksEpt";
+    QTest::newRow("a consonant spelt in two groups, said once") << "barrier"
+                                                                << "bArYr";
     QTest::newRow("other characters left out") << "don't"
                                                << "dAnt";
     QTest::newRow("nothing to say") << ""
