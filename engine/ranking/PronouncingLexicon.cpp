@@ -85,8 +85,7 @@ PronouncingLexicon PronouncingLexicon::load(const std::string& path)
 
 PronouncingLexicon PronouncingLexicon::parse(std::string_view text)
 {
-    // The entries in the lexicon's order first, then sorted: one text and
-    // its starts, not a string apiece, which would stay in the heap after.
+    // One text and its starts, not a string apiece, which would stay in the heap after.
     PronouncingLexicon read;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -95,18 +94,24 @@ PronouncingLexicon PronouncingLexicon::parse(std::string_view text)
             read.m_starts.push_back(std::uint32_t(entryStart));
         start = end + 1;
     }
+    // Festival's lexicon is in its words' order; another is put in it, each
+    // word's pronunciations kept in their own.
+    const auto wordBefore = [&read](std::uint32_t a, std::uint32_t b) {
+        return wordIn(read.entry(a)) < wordIn(read.entry(b));
+    };
     std::vector<std::uint32_t> order(read.m_starts.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-              [&read](std::uint32_t a, std::uint32_t b) { return read.entry(a) < read.entry(b); });
+    if (std::is_sorted(order.begin(), order.end(), wordBefore)) {
+        read.indexConsonants();
+        return read;
+    }
+    std::stable_sort(order.begin(), order.end(), wordBefore);
     PronouncingLexicon lexicon;
     lexicon.m_text.reserve(read.m_text.size());
     lexicon.m_starts.reserve(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i > 0 && read.entry(order[i]) == read.entry(order[i - 1]))
-            continue;
+    for (const std::uint32_t i : order) {
         lexicon.m_starts.push_back(std::uint32_t(lexicon.m_text.size()));
-        lexicon.m_text += read.entry(order[i]);
+        lexicon.m_text += read.entry(i);
     }
     lexicon.indexConsonants();
     return lexicon;

@@ -42,6 +42,13 @@ namespace lexidot {
 // meant are the same from 1 to 3, but the two forms of one split took two of
 // the four rows shown on 205 of their lines without it, 43 with 1 and 12
 // with 3, lines where fewer than four other words come close.
+//
+// The two weights of a word spelt as it sounds (spokenLike, spokenApart)
+// were set by hand as well, on a grid of 0.8 to 1.2 and 1 to 2: 1 and 1.5
+// leave the common list's rows as they were and gave the most on
+// codespell's hard lines; a cheaper cap (0.8 and 1 per step) put words
+// said alike before the word meant on easy lines, and the common list's
+// first places fell from 88.40 to 88.33 %.
 RankingWeights tunedWeights()
 {
     RankingWeights weights;
