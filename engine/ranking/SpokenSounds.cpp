@@ -61,6 +61,24 @@ bool isVowelLetter(char c)
     return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
 }
 
+// Endings said as an unstressed syllable after a consonant, in a word with
+// a vowel before them: "actor", "famous", "animal", "lemon", "ordinary".
+constexpr std::pair<std::string_view, std::string_view> unstressedEndings[] = {
+    {"ious", "Y^s"}, {"eous", "Y^s"}, {"ous", "^s"},  {"ors", "Rz"},  {"or", "R"},
+    {"als", "^lz"},  {"al", "^l"},    {"ary", "ErY"}, {"ons", "^nz"}, {"on", "^n"},
+};
+
+// The sounds of the ending that @p w has from @p i, when it is one of those.
+std::string_view unstressedEndingAt(const std::string& w, std::size_t i)
+{
+    if (i < 2 || isVowelLetter(w[i - 1]) || std::none_of(w.begin(), w.begin() + std::ptrdiff_t(i), isVowelLetter))
+        return {};
+    for (const auto& [letters, sounds] : unstressedEndings)
+        if (std::string_view(w).substr(i) == letters)
+            return sounds;
+    return {};
+}
+
 bool softens(char c)
 {
     return c == 'e' || c == 'i' || c == 'y';
@@ -141,6 +159,10 @@ std::size_t appendSoundsAt(const std::string& w, std::size_t i, std::string& sou
     }
     if (c == 'h' && i > 0 && isVowelLetter(w[i - 1]) && !isVowelLetter(at(i + 1)))
         return 1;
+    if (const std::string_view ending = unstressedEndingAt(w, i); !ending.empty()) {
+        sounds += ending;
+        return w.size() - i;
+    }
     for (const auto& [letters, groupSounds] : letterGroups)
         if (std::string_view(w).substr(i).starts_with(letters)) {
             sounds += groupSounds;

@@ -64,6 +64,12 @@ void TestSpokenSounds::spellingSoundsAsEnglishMostlySpells_data()
                                       << "digiN@ksEpt";
     QTest::newRow("a consonant spelt in two groups, said once") << "barrier"
                                                                 << "bArYr";
+    QTest::newRow("an unstressed ending after a consonant") << "actor"
+                                                            << "@ktR";
+    QTest::newRow("ous") << "famous"
+                         << "f@m^s";
+    QTest::newRow("but not after a vowel") << "door"
+                                           << "dUr";
     QTest::newRow("other characters left out") << "don't"
                                                << "dAnt";
     QTest::newRow("nothing to say") << ""
