@@ -3,6 +3,7 @@
 #include "engine/LanguageCode.h"
 #include "engine/ranking/CandidateSearch.h"
 #include "engine/ranking/GermanLetters.h"
+#include "engine/ranking/RankingLog.h"
 #include "engine/ranking/RankingTuning.h"
 #include "engine/ranking/SoundKeyIndex.h"
 #include "engine/ranking/SoundsLike.h"
@@ -127,6 +128,8 @@ SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts
           std::async(std::launch::async, [words = m_frequency] { return SoundKeyIndex(words, addedWordsMaxLevel); })),
       m_lexicon(std::async(std::launch::async, [path = std::move(lexiconPath)] {
           PronouncingLexicon lexicon = PronouncingLexicon::load(path);
+          if (!path.empty())
+              qCDebug(rankingLog, "pronunciations: %zu entries in %s", lexicon.size(), path.c_str());
 #ifdef __GLIBC__
           // Reading the lexicon's 5 MB left freed pages in this thread's own arena; give them back.
           malloc_trim(0);
@@ -198,25 +201,28 @@ Candidate SuggestionRanker::describe(const QString& typedLowered, const QString&
 
 double SuggestionRanker::spokenApart(const std::string& typedSounds, const QString& lowered) const
 {
-    if (typedSounds.empty() || m_lexicon.get().size() == 0)
-        return -1;
-    // Words run together are said one after the other; a hyphen is not said.
-    double nearest = 0;
-    std::string together;
+    const PronouncingLexicon& lexicon = m_lexicon.get();
     const QStringList parts = QString(lowered).replace(u'-', u' ').split(u' ', Qt::SkipEmptyParts);
+    if (typedSounds.empty() || lexicon.size() == 0 || parts.isEmpty())
+        return -1;
+    if (parts.size() == 1) {
+        double nearest = -1;
+        for (const std::string_view sounds : lexicon.soundsOf(parts.front().toStdString())) {
+            const double apart = soundsDistance(typedSounds, sounds);
+            nearest = nearest < 0 ? apart : std::min(nearest, apart);
+        }
+        return nearest;
+    }
+    // Words run together are said one after the other, each as the lexicon
+    // says it first; a hyphen is not said.
+    std::string together;
     for (const QString& part : parts) {
-        const std::vector<std::string_view> sounds = m_lexicon.get().soundsOf(part.toStdString());
+        const std::vector<std::string_view> sounds = lexicon.soundsOf(part.toStdString());
         if (sounds.empty())
             return -1;
-        if (parts.size() > 1) {
-            together += sounds.front();
-            continue;
-        }
-        nearest = soundsDistance(typedSounds, sounds.front());
-        for (const std::string_view other : sounds)
-            nearest = std::min(nearest, soundsDistance(typedSounds, other));
+        together += sounds.front();
     }
-    return parts.size() > 1 ? soundsDistance(typedSounds, together) : nearest;
+    return soundsDistance(typedSounds, together);
 }
 
 // The candidates found so far, each word once: a word more than one source
