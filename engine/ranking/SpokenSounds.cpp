@@ -129,18 +129,19 @@ bool voicelessBeforeEnding(const std::string& w, std::size_t ending)
     return std::string_view("ptkfcshx").find(w[before]) != std::string_view::npos;
 }
 
+bool isSilentFirstLetter(const std::string& w)
+{
+    const std::string_view start = std::string_view(w).substr(0, 2);
+    return start == "kn" || start == "gn" || start == "wr" || start == "ps";
+}
+
 // The sounds of the letter at @p i of @p w, appended to @p sounds; returns how many letters they took.
 std::size_t appendSoundsAt(const std::string& w, std::size_t i, std::string& sounds)
 {
     const auto at = [&w](std::size_t k) { return k < w.size() ? w[k] : '\0'; };
     const char c = w[i];
-    // Silent: "know", "gnome", "write", "psalm"; a final "e"; an "h" after a vowel ("oh").
-    if (i == 0 && std::string_view("kgwp").find(c) != std::string_view::npos
-        && std::string_view(c == 'w'   ? "r"
-                            : c == 'p' ? "s"
-                                       : "n")
-                   .find(at(1))
-               != std::string_view::npos)
+    // Silent: the first letter of "know", "gnome", "write", "psalm"; a final "e"; an "h" after a vowel ("oh").
+    if (i == 0 && isSilentFirstLetter(w))
         return 1;
     if (isSilentE(w, i))
         return 1;
@@ -171,7 +172,7 @@ std::size_t appendSoundsAt(const std::string& w, std::size_t i, std::string& sou
     if (isVowelLetter(c)) {
         // Long before one consonant and the "e" of the word's end: "hate", "hates", "hated".
         const bool beforeSilentE =
-            !isVowelLetter(at(i + 1)) && at(i + 2) == 'e' && i + 2 >= 2
+            !isVowelLetter(at(i + 1)) && at(i + 2) == 'e'
             && (i + 3 == w.size() || (i + 4 == w.size() && (at(i + 3) == 's' || at(i + 3) == 'd')));
         sounds += vowelSound(c, beforeSilentE);
         return 1;
@@ -184,9 +185,9 @@ std::size_t appendSoundsAt(const std::string& w, std::size_t i, std::string& sou
         sounds += "^l"; // "table"
         return 2;
     }
-    // A doubled consonant is one sound: "ll", "ss", and "cc" or "gg" soft or hard as the first.
+    // A doubled consonant is one sound ("ll", "ss"); but "cc" before "e" or
+    // "i" is "ks" ("accept"), and "gg" is hard ("digging").
     const std::size_t taken = at(i + 1) == c ? 2 : 1;
-    // "cc" before "e" or "i" is "ks" ("accept"); "gg" is hard ("digging").
     if (c == 'c')
         sounds += softens(at(i + taken)) ? (taken == 2 ? "ks" : "s") : "k";
     else if (c == 'g')
