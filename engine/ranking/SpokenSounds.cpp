@@ -64,8 +64,8 @@ bool isVowelLetter(char c)
 // Endings said as an unstressed syllable after a consonant, in a word with
 // a vowel before them: "actor", "famous", "animal", "lemon", "ordinary".
 constexpr std::pair<std::string_view, std::string_view> unstressedEndings[] = {
-    {"ious", "Y^s"}, {"eous", "Y^s"}, {"ous", "^s"},  {"ors", "Rz"},  {"or", "R"},
-    {"als", "^lz"},  {"al", "^l"},    {"ary", "ErY"}, {"ons", "^nz"}, {"on", "^n"},
+    {"ious", "Y^s"}, {"eous", "Y^s"}, {"ous", "^s"},  {"ors", "Rz"}, {"or", "R"},   {"als", "^lz"},
+    {"al", "^l"},    {"ary", "ErY"},  {"ons", "^nz"}, {"on", "^n"},  {"eys", "Yz"}, {"ey", "Y"},
 };
 
 // The sounds of the ending that @p w has from @p i, when it is one of those.

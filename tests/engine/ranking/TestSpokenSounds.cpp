@@ -70,6 +70,10 @@ void TestSpokenSounds::spellingSoundsAsEnglishMostlySpells_data()
                          << "f@m^s";
     QTest::newRow("but not after a vowel") << "door"
                                            << "dUr";
+    QTest::newRow("a final ey unstressed") << "money"
+                                           << "mAnY";
+    QTest::newRow("but stressed in a word of one vowel") << "they"
+                                                         << "Te";
     QTest::newRow("other characters left out") << "don't"
                                                << "dAnt";
     QTest::newRow("nothing to say") << ""
