@@ -121,12 +121,6 @@ bool outOfReach(const std::string& typed, const WordFrequency& words, std::size_
            || typed.size() > words.longestWordSize() + slips;
 }
 
-bool isCommon(const WordFrequency& words, std::string_view part, int maxLevel)
-{
-    const int level = words.level(part);
-    return level != WordFrequency::unknownLevel && level <= maxLevel;
-}
-
 // Not inside a letter of several bytes.
 bool startsALetter(const std::string& text, std::size_t at)
 {
@@ -185,8 +179,8 @@ std::vector<std::string> wordsSplitInTwo(const std::string& typed, const WordFre
         return splits;
     const std::string_view text = typed;
     for (std::size_t at = 1; at < text.size(); ++at)
-        if (startsALetter(typed, at) && isCommon(words, text.substr(0, at), maxLevel)
-            && isCommon(words, text.substr(at), maxLevel))
+        if (startsALetter(typed, at) && words.isWithinLevel(text.substr(0, at), maxLevel)
+            && words.isWithinLevel(text.substr(at), maxLevel))
             splits.push_back(typed.substr(0, at) + ' ' + typed.substr(at));
     return splits;
 }
@@ -201,7 +195,8 @@ std::vector<std::string> wordsSplitInTwoWithASlip(const std::string& typed, cons
         if (!startsALetter(typed, at))
             continue;
         const std::string first = typed.substr(0, at), second = typed.substr(at);
-        const bool firstIsWord = isCommon(words, first, maxLevel), secondIsWord = isCommon(words, second, maxLevel);
+        const bool firstIsWord = words.isWithinLevel(first, maxLevel);
+        const bool secondIsWord = words.isWithinLevel(second, maxLevel);
         if (firstIsWord && !secondIsWord)
             for (const std::string& word : wordsOneSlipFromPart(second, words, maxLevel))
                 splits.push_back(first + ' ' + word);

@@ -71,12 +71,14 @@ constexpr std::pair<std::string_view, std::string_view> unstressedEndings[] = {
 // The sounds of the ending that @p w has from @p i, when it is one of those.
 std::string_view unstressedEndingAt(const std::string& w, std::size_t i)
 {
-    if (i < 2 || isVowelLetter(w[i - 1]) || std::none_of(w.begin(), w.begin() + std::ptrdiff_t(i), isVowelLetter))
+    const std::string_view rest = std::string_view(w).substr(i);
+    const auto* ending = std::find_if(std::begin(unstressedEndings), std::end(unstressedEndings),
+                                      [rest](const auto& known) { return known.first == rest; });
+    // Asked at every letter: the scan of the letters before comes last.
+    if (ending == std::end(unstressedEndings) || i < 2 || isVowelLetter(w[i - 1])
+        || std::none_of(w.begin(), w.begin() + std::ptrdiff_t(i), isVowelLetter))
         return {};
-    for (const auto& [letters, sounds] : unstressedEndings)
-        if (std::string_view(w).substr(i) == letters)
-            return sounds;
-    return {};
+    return ending->second;
 }
 
 bool softens(char c)

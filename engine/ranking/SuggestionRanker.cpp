@@ -202,8 +202,10 @@ Candidate SuggestionRanker::describe(const QString& typedLowered, const QString&
 double SuggestionRanker::spokenApart(const std::string& typedSounds, const QString& lowered) const
 {
     const PronouncingLexicon& lexicon = m_lexicon.get();
+    if (typedSounds.empty() || lexicon.size() == 0)
+        return -1;
     const QStringList parts = QString(lowered).replace(u'-', u' ').split(u' ', Qt::SkipEmptyParts);
-    if (typedSounds.empty() || lexicon.size() == 0 || parts.isEmpty())
+    if (parts.isEmpty())
         return -1;
     if (parts.size() == 1) {
         double nearest = -1;
@@ -339,8 +341,7 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
     if (typedUtf8.size() >= farSearchMinSize)
         for (const std::string_view word :
              m_lexicon.get().wordsSaidLike(list.typedSounds(), saidAlikeMaxApart, saidAlikeWordsLimit))
-            if (const int level = m_frequency.level(word);
-                level != WordFrequency::unknownLevel && level <= addedWordsMaxLevel)
+            if (m_frequency.isWithinLevel(word, addedWordsMaxLevel))
                 list.add(std::string(word), CandidateSource::SaidAlike);
     for (Candidate& candidate : list.found()) {
         candidate.lettersWrittenOut =
@@ -415,7 +416,9 @@ double RankingTuning::editCostOf(const QString& typedLowered, const Candidate& c
 {
     if (candidate.missedSpace)
         return 0.0;
-    // A split the dictionary offered is weighed as its other rows are.
+    // A slipped split costs its slip: the typed text against its two words
+    // joined. Any other row, a split the dictionary offered among them,
+    // costs its edit cost.
     double cost = candidate.source == CandidateSource::SlippedSplit
                       ? editCost(typedLowered, QString(candidate.lowered).remove(u' '), costs)
                       : editCost(typedLowered, candidate.lowered, costs);

@@ -275,6 +275,12 @@ void WordFrequency::add(std::string_view word, int level)
     m_rarestLevel = std::max(m_rarestLevel, level);
 }
 
+bool WordFrequency::isWithinLevel(std::string_view word, int maxLevel) const
+{
+    const int found = level(word);
+    return found != unknownLevel && found <= maxLevel;
+}
+
 int WordFrequency::level(std::string_view word) const
 {
     if (word.empty() || word.size() > m_longestWordSize)

@@ -42,6 +42,8 @@ public:
 
     /// The word's level, or unknownLevel.
     int level(std::string_view word) const;
+    /// Whether the word is known at @p maxLevel or a commoner level.
+    bool isWithinLevel(std::string_view word, int maxLevel) const;
 
     bool empty() const { return m_count == 0; }
     std::size_t size() const { return m_count; }
