@@ -125,8 +125,9 @@ void PronouncingLexicon::indexConsonants()
     std::sort(m_byConsonants.begin(), m_byConsonants.end());
 }
 
-std::vector<std::string_view> PronouncingLexicon::wordsSaidLike(std::string_view sounds, double maxApart,
-                                                                std::size_t limit) const
+std::vector<std::string_view>
+PronouncingLexicon::wordsSaidLike(std::string_view sounds, double maxApart, std::size_t limit,
+                                  const std::function<bool(std::string_view)>& wanted) const
 {
     // Nothing said is like every word of vowels alone ("a", "eye").
     if (sounds.empty())
@@ -147,7 +148,7 @@ std::vector<std::string_view> PronouncingLexicon::wordsSaidLike(std::string_view
     std::stable_sort(near.begin(), near.end());
     std::vector<std::string_view> words;
     for (const auto& [apart, word] : near)
-        if (words.size() < limit && std::find(words.begin(), words.end(), word) == words.end())
+        if (words.size() < limit && std::find(words.begin(), words.end(), word) == words.end() && wanted(word))
             words.push_back(word);
     return words;
 }

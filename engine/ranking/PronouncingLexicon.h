@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,10 +27,11 @@ public:
     std::vector<std::string_view> soundsOf(std::string_view lowered) const;
 
     /// The words said at most @p maxApart (soundsDistance) from @p sounds with
-    /// the same consonants, the nearest first, at most @p limit of them: a
-    /// writer who spells by ear hears the consonants surer than the vowels.
-    /// None for no sounds.
-    std::vector<std::string_view> wordsSaidLike(std::string_view sounds, double maxApart, std::size_t limit) const;
+    /// the same consonants, the nearest first, at most @p limit of those that
+    /// @p wanted takes: a writer who spells by ear hears the consonants surer
+    /// than the vowels. None for no sounds.
+    std::vector<std::string_view> wordsSaidLike(std::string_view sounds, double maxApart, std::size_t limit,
+                                                const std::function<bool(std::string_view)>& wanted) const;
 
     std::size_t size() const { return m_starts.size(); }
 

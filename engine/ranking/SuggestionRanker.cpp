@@ -339,10 +339,10 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
     // Said as typed, a word spelt by ear may keep no letter group of its word's
     // spelling, nor its sounds-like key ("tuff" for "tough", "laff" for "laugh").
     if (typedUtf8.size() >= farSearchMinSize)
-        for (const std::string_view word :
-             m_lexicon.get().wordsSaidLike(list.typedSounds(), saidAlikeMaxApart, saidAlikeWordsLimit))
-            if (m_frequency.isWithinLevel(word, addedWordsMaxLevel))
-                list.add(std::string(word), CandidateSource::SaidAlike);
+        for (const std::string_view word : m_lexicon.get().wordsSaidLike(
+                 list.typedSounds(), saidAlikeMaxApart, saidAlikeWordsLimit,
+                 [this](std::string_view word) { return m_frequency.isWithinLevel(word, addedWordsMaxLevel); }))
+            list.add(std::string(word), CandidateSource::SaidAlike);
     for (Candidate& candidate : list.found()) {
         candidate.lettersWrittenOut =
             std::find(germanSpellings.begin(), germanSpellings.end(), candidate.lowered) != germanSpellings.end();

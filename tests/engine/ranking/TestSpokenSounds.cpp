@@ -178,11 +178,16 @@ void TestSpokenSounds::lexiconFindsWordsSaidAlike()
                                                                  "(\"taffy\" nil (((t ae) 1) ((f iy) 0)))\n"
                                                                  "(\"tiff\" nil (((t ih f) 1)))\n"
                                                                  "(\"tough\" nil (((t ah f) 1)))\n");
+    const auto anyWord = [](std::string_view) { return true; };
     QStringList found;
-    for (const std::string_view word : lexicon.wordsSaidLike(soundsOfSpelling(typed.toStdString()), maxApart, 8))
+    for (const std::string_view word :
+         lexicon.wordsSaidLike(soundsOfSpelling(typed.toStdString()), maxApart, 8, anyWord))
         found << QString::fromUtf8(word.data(), qsizetype(word.size()));
     QCOMPARE(found, words);
-    QCOMPARE(lexicon.wordsSaidLike(soundsOfSpelling("tuff"), 1.0, 1).size(), std::size_t(1));
+    // The limit counts only the words wanted, so that rare words the lexicon
+    // holds cannot crowd out the nearest common one.
+    const auto notTough = [](std::string_view word) { return word != "tough"; };
+    QCOMPARE(lexicon.wordsSaidLike(soundsOfSpelling("tuff"), 1.0, 1, notTough), std::vector<std::string_view>{"tiff"});
 }
 
 QTEST_GUILESS_MAIN(TestSpokenSounds)
