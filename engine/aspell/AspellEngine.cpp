@@ -323,8 +323,15 @@ std::vector<RankedWord> AspellEngine::rankedInCompound(const QString& compound, 
     // The two are put in one order with the other readings' rows.
     const QString part = compound.mid(partStart, partLength);
     std::vector<RankedWord> rows = replacedRows(compound, partStart, partLength, ranked(part, dictionaryRows(part)));
-    for (RankedWord& row : rows)
+    // While another part is misspelt too ("mis-alignement"), a part's rows
+    // leave the compound wrong ("miss-alignement"): the compound's own rows,
+    // which can mend it all, come first.
+    const bool leavesMisspelt = !rows.empty() && !misspeltWords(rows.front().word, Scan::FirstOnly).empty();
+    for (RankedWord& row : rows) {
         row.score += ranker().multiWordCost();
+        if (leavesMisspelt)
+            row.tier = RowTier::LeavesMisspelt;
+    }
     const std::vector<RankedWord> wholeRows = ranked(compound, dictionaryRows(compound));
     rows.insert(rows.end(), wholeRows.begin(), wholeRows.end());
     return rows;

@@ -43,6 +43,7 @@ enum class RowTier {
     IrregularForm,     // the past or plural of the word typed with a regular ending ("maked": "made")
     Scored,            // weighed by its score
     Unranked,          // past the dictionary's rows that are ranked, in the dictionary's order
+    LeavesMisspelt,    // mends one part of a compound that has another misspelt ("miss-alignement")
 };
 
 struct RankedWord

@@ -279,6 +279,9 @@ void TestAspellEngine::markOrHyphenReadAsMeantComesFirst_data()
                                  << "mother-in-law";
     QTest::newRow("among other words") << "a well-knwn fact"
                                        << "a well-known fact";
+    // Mending "mis" alone would leave "alignement" wrong.
+    QTest::newRow("both parts wrong") << "mis-alignement"
+                                      << "misalignment";
 }
 
 void TestAspellEngine::markOrHyphenReadAsMeantComesFirst()
