@@ -12,7 +12,10 @@ namespace {
 
 // The vowels' characters; a consonant's is its usual letter, or a capital
 // for a sound of two letters ("S" for "sh", "N" for "ng").
-constexpr std::string_view vowelSounds = "AE@^OWIReiYouU3";
+constexpr std::string_view vowelSounds = "AE@^OWIReiYouU3_";
+// The vowel of an unstressed syllable, "a" of "about" or "o" of "lemon":
+// the ear hardly tells which vowel it is spelt with, or that it is there.
+constexpr char schwa = '_';
 
 bool isVowelSound(char sound)
 {
@@ -20,11 +23,11 @@ bool isVowelSound(char sound)
 }
 
 constexpr std::pair<std::string_view, char> phonemes[] = {
-    {"aa", 'A'}, {"ae", '@'}, {"ah", '^'}, {"ax", '^'}, {"ao", 'O'}, {"aw", 'W'}, {"ay", 'I'}, {"eh", 'E'},
-    {"er", 'R'}, {"ey", 'e'}, {"ih", 'i'}, {"iy", 'Y'}, {"ow", 'o'}, {"oy", '3'}, {"uh", 'u'}, {"uw", 'U'},
-    {"b", 'b'},  {"ch", 'C'}, {"d", 'd'},  {"dh", 'T'}, {"f", 'f'},  {"g", 'g'},  {"hh", 'h'}, {"jh", 'J'},
-    {"k", 'k'},  {"l", 'l'},  {"m", 'm'},  {"n", 'n'},  {"ng", 'N'}, {"p", 'p'},  {"r", 'r'},  {"s", 's'},
-    {"sh", 'S'}, {"t", 't'},  {"th", 'T'}, {"v", 'v'},  {"w", 'w'},  {"y", 'y'},  {"z", 'z'},  {"zh", 'Z'},
+    {"aa", 'A'}, {"ae", '@'}, {"ah", '^'}, {"ax", schwa}, {"ao", 'O'}, {"aw", 'W'}, {"ay", 'I'}, {"eh", 'E'},
+    {"er", 'R'}, {"ey", 'e'}, {"ih", 'i'}, {"iy", 'Y'},   {"ow", 'o'}, {"oy", '3'}, {"uh", 'u'}, {"uw", 'U'},
+    {"b", 'b'},  {"ch", 'C'}, {"d", 'd'},  {"dh", 'T'},   {"f", 'f'},  {"g", 'g'},  {"hh", 'h'}, {"jh", 'J'},
+    {"k", 'k'},  {"l", 'l'},  {"m", 'm'},  {"n", 'n'},    {"ng", 'N'}, {"p", 'p'},  {"r", 'r'},  {"s", 's'},
+    {"sh", 'S'}, {"t", 't'},  {"th", 'T'}, {"v", 'v'},    {"w", 'w'},  {"y", 'y'},  {"z", 'z'},  {"zh", 'Z'},
 };
 
 // A phoneme name of one or two letters as a place in a table: the lexicon's
@@ -47,7 +50,7 @@ constexpr auto soundsByName = [] {
 // Letter groups and the sounds they mostly spell, the longest first where
 // one starts another ("tion" before "ti"); tried in this order at each letter.
 constexpr std::pair<std::string_view, std::string_view> letterGroups[] = {
-    {"tion", "S^n"}, {"sion", "Z^n"}, {"cious", "S^s"}, {"tious", "S^s"}, {"ture", "CR"}, {"sure", "ZR"}, {"igh", "I"},
+    {"tion", "S_n"}, {"sion", "Z_n"}, {"cious", "S_s"}, {"tious", "S_s"}, {"ture", "CR"}, {"sure", "ZR"}, {"igh", "I"},
     {"ght", "t"},    {"dge", "J"},    {"tch", "C"},     {"sch", "sk"},    {"ph", "f"},    {"ch", "C"},    {"sh", "S"},
     {"th", "T"},     {"ck", "k"},     {"qu", "kw"},     {"wh", "w"},      {"ng", "N"},    {"ee", "Y"},    {"ea", "Y"},
     {"ie", "Y"},     {"ei", "Y"},     {"ey", "e"},      {"oo", "U"},      {"ou", "W"},    {"ow", "o"},    {"oa", "o"},
@@ -64,8 +67,8 @@ bool isVowelLetter(char c)
 // Endings said as an unstressed syllable after a consonant, in a word with
 // a vowel before them: "actor", "famous", "animal", "lemon", "ordinary".
 constexpr std::pair<std::string_view, std::string_view> unstressedEndings[] = {
-    {"ious", "Y^s"}, {"eous", "Y^s"}, {"ous", "^s"},  {"ors", "Rz"}, {"or", "R"},   {"als", "^lz"},
-    {"al", "^l"},    {"ary", "ErY"},  {"ons", "^nz"}, {"on", "^n"},  {"eys", "Yz"}, {"ey", "Y"},
+    {"ious", "Y_s"}, {"eous", "Y_s"}, {"ous", "_s"},  {"ors", "Rz"}, {"or", "R"},   {"als", "_lz"},
+    {"al", "_l"},    {"ary", "ErY"},  {"ons", "_nz"}, {"on", "_n"},  {"eys", "Yz"}, {"ey", "Y"},
 };
 
 // The sounds of the ending that @p w has from @p i, when it is one of those.
@@ -184,7 +187,7 @@ std::size_t appendSoundsAt(const std::string& w, std::size_t i, std::string& sou
         return 1;
     }
     if (c == 'l' && at(i + 1) == 'e' && i + 2 == w.size() && i > 0 && !isVowelLetter(w[i - 1])) {
-        sounds += "^l"; // "table"
+        sounds += "_l"; // "table"
         return 2;
     }
     // A doubled consonant is one sound ("ll", "ss"); but "cc" before "e" or
@@ -209,7 +212,7 @@ double substitutionCost(char a, char b)
         return 0;
     const bool vowelA = isVowelSound(a), vowelB = isVowelSound(b);
     if (vowelA && vowelB)
-        return 0.4;
+        return a == schwa || b == schwa ? 0.1 : 0.4;
     if (vowelA != vowelB)
         return 1.2;
     // Twins that a writer spelling by ear mixes up: voiced and voiceless, and near places.
@@ -221,6 +224,8 @@ double substitutionCost(char a, char b)
 
 double insertionCost(char sound)
 {
+    if (sound == schwa)
+        return 0.2;
     return isVowelSound(sound) ? 0.4 : 0.9;
 }
 

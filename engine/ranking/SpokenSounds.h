@@ -26,7 +26,8 @@ std::string consonantsOf(std::string_view sounds);
 /// How far apart two words sound: a weighted edit distance over their
 /// sounds, in which one vowel for another, a vowel left out and a consonant
 /// for its voiced twin ("s" and "z") are cheaper than other slips, since a
-/// writer who spells by ear hears them least.
+/// writer who spells by ear hears them least; the vowel of an unstressed
+/// syllable ("a" of "about"), for another or left out, is cheaper still.
 double soundsDistance(std::string_view a, std::string_view b);
 
 } // namespace lexidot

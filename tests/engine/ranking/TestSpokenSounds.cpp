@@ -25,7 +25,8 @@ void TestSpokenSounds::spellingSoundsAsEnglishMostlySpells_data()
     QTest::addColumn<QString>("spelling");
     QTest::addColumn<QString>("sounds");
     // Vowels: '@' as in "hat", 'e' as in "hate", 'Y' as in "see", 'U' as in
-    // "too", '^' as in "cup"; 'S' is "sh", 'C' "ch", 'J' the "j" of "judge".
+    // "too", '^' as in "cup", '_' as "a" in "about"; 'S' is "sh", 'C' "ch",
+    // 'J' the "j" of "judge".
     QTest::newRow("ph and a final silent e") << "phone"
                                              << "fon";
     QTest::newRow("silent k, igh") << "knight"
@@ -43,9 +44,9 @@ void TestSpokenSounds::spellingSoundsAsEnglishMostlySpells_data()
     QTest::newRow("ew, sh") << "fewsha"
                             << "fyUS@";
     QTest::newRow("tion") << "nation"
-                          << "n@S^n";
+                          << "n@S_n";
     QTest::newRow("le after a consonant") << "table"
-                                          << "t@b^l";
+                                          << "t@b_l";
     QTest::newRow("h after a vowel is silent") << "oh"
                                                << "A";
     QTest::newRow("an ending's silent e, the vowel before long") << "hates"
@@ -67,7 +68,7 @@ void TestSpokenSounds::spellingSoundsAsEnglishMostlySpells_data()
     QTest::newRow("an unstressed ending after a consonant") << "actor"
                                                             << "@ktR";
     QTest::newRow("ous") << "famous"
-                         << "f@m^s";
+                         << "f@m_s";
     QTest::newRow("but not after a vowel") << "door"
                                            << "dUr";
     QTest::newRow("a final ey unstressed") << "money"
@@ -98,6 +99,10 @@ void TestSpokenSounds::distanceIsSmallForWhatTheEarMixesUp_data()
                                            << "fyUS^" << 0.4;
     QTest::newRow("a vowel left out") << "fiS"
                                       << "fiS^" << 0.4;
+    QTest::newRow("an unstressed vowel for another") << "fyUS@"
+                                                     << "fyUS_" << 0.1;
+    QTest::newRow("an unstressed vowel left out") << "fyUS"
+                                                  << "fyUS_" << 0.2;
     QTest::newRow("a voiced twin") << "fis"
                                    << "fiz" << 0.5;
     QTest::newRow("another consonant") << "fis"
@@ -128,9 +133,9 @@ void TestSpokenSounds::lexiconKeepsEveryWayAWordIsSaid()
                                   "(\"read\" nil (((r iy d) 1)))\n"
                                   "(\"o'brien\" nil (((ow) 0) ((b r ay) 1) ((ax n) 0)))\n");
     QCOMPARE(lexicon.size(), std::size_t(4));
-    QCOMPARE(lexicon.soundsOf("fuchsia"), (std::vector<std::string_view>{"fyUS^"}));
+    QCOMPARE(lexicon.soundsOf("fuchsia"), (std::vector<std::string_view>{"fyUS_"}));
     QCOMPARE(lexicon.soundsOf("read"), (std::vector<std::string_view>{"rEd", "rYd"}));
-    QCOMPARE(lexicon.soundsOf("o'brien"), (std::vector<std::string_view>{"obrI^n"}));
+    QCOMPARE(lexicon.soundsOf("o'brien"), (std::vector<std::string_view>{"obrI_n"}));
     QVERIFY(lexicon.soundsOf("rea").empty());
     QVERIFY(lexicon.soundsOf("reads").empty());
     QVERIFY(lexicon.soundsOf("").empty());
