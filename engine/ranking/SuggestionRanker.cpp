@@ -116,7 +116,8 @@ const RankingWeights& tunedWeightsOnce()
 } // namespace
 
 SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts, IrregularForms verbs,
-                                   ListedPhrases phrases, IrregularForms plurals, std::string lexiconPath)
+                                   ListedPhrases phrases, IrregularForms plurals, std::string lexiconPath,
+                                   std::string letterRulesPath)
     : m_frequency(std::move(frequency)), m_counts(std::move(counts)), m_verbs(std::move(verbs)),
       m_plurals(std::move(plurals)), m_phrases(std::move(phrases)), m_nearWords(m_frequency, addedWordsMaxLevel),
       m_weights(&tunedWeightsOnce()),
@@ -126,15 +127,24 @@ SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts
       // that moves.
       m_soundKeys(
           std::async(std::launch::async, [words = m_frequency] { return SoundKeyIndex(words, addedWordsMaxLevel); })),
-      m_lexicon(std::async(std::launch::async, [path = std::move(lexiconPath)] {
-          PronouncingLexicon lexicon = PronouncingLexicon::load(path);
-          if (!path.empty())
-              qCDebug(rankingLog, "pronunciations: %zu entries in %s", lexicon.size(), path.c_str());
+      m_lexicon(std::async(std::launch::async,
+                           [path = std::move(lexiconPath)] {
+                               PronouncingLexicon lexicon = PronouncingLexicon::load(path);
+                               if (!path.empty())
+                                   qCDebug(rankingLog, "pronunciations: %zu entries in %s", lexicon.size(),
+                                           path.c_str());
 #ifdef __GLIBC__
-          // Reading the lexicon's 5 MB left freed pages in this thread's own arena; give them back.
-          malloc_trim(0);
+                               // Reading the lexicon's 5 MB left freed pages in this thread's own arena; give them
+                               // back.
+                               malloc_trim(0);
 #endif
-          return lexicon;
+                               return lexicon;
+                           })),
+      m_letterRules(std::async(std::launch::async, [path = std::move(letterRulesPath)] {
+          LetterToSound rules = LetterToSound::load(path);
+          if (!path.empty())
+              qCDebug(rankingLog, "letter-to-sound rules: %s in %s", rules.empty() ? "none" : "read", path.c_str());
+          return rules;
       }))
 {
 }
@@ -147,9 +157,11 @@ SuggestionRanker SuggestionRanker::load(const std::string& language, const Ranki
     IrregularForms verbs = IrregularForms::load(language, Inflection::Past, data.irregularVerbs);
     IrregularForms plurals = IrregularForms::load(language, Inflection::Plural, data.irregularPlurals);
     ListedPhrases phrases = ListedPhrases::load(language, data.phrases);
-    // The lexicon is English; read off the caller's thread, as the sound keys are built.
+    // The lexicon and its rules are English; read off the caller's thread, as the sound keys are built.
+    const bool english = isEnglish(language);
     return SuggestionRanker(std::move(sizeLevels), std::move(counts), std::move(verbs), std::move(phrases),
-                            std::move(plurals), isEnglish(language) ? data.pronunciations : std::string());
+                            std::move(plurals), english ? data.pronunciations : std::string(),
+                            english ? data.letterToSound : std::string());
 }
 
 double SuggestionRanker::multiWordCost() const
@@ -176,7 +188,8 @@ int SuggestionRanker::countRarityOf(const QString& lowered) const
 }
 
 Candidate SuggestionRanker::describe(const QString& typedLowered, const QString& typedKey,
-                                     const std::string& typedSounds, const QString& word, int dictionaryRank) const
+                                     const std::vector<std::string>& typedReadings, const QString& word,
+                                     int dictionaryRank) const
 {
     Candidate candidate;
     candidate.word = word;
@@ -185,7 +198,7 @@ Candidate SuggestionRanker::describe(const QString& typedLowered, const QString&
     candidate.rarity = rarityOf(candidate.lowered);
     candidate.countRarity = countRarityOf(candidate.lowered);
     candidate.soundsApart = plainEditDistance(typedKey, soundsLikeKey(candidate.lowered));
-    candidate.spokenApart = spokenApart(typedSounds, candidate.lowered);
+    candidate.spokenApart = spokenApart(typedReadings, candidate.lowered);
     candidate.multiWord = word.contains(u' ') || word.contains(u'-');
     const bool twoWords = candidate.lowered.count(u' ') == 1;
     candidate.missedSpace = twoWords && QString(candidate.lowered).remove(u' ') == typedLowered;
@@ -197,6 +210,25 @@ Candidate SuggestionRanker::describe(const QString& typedLowered, const QString&
     candidate.soundsAlike = candidate.soundsApart == 0;
     candidate.onlyCaseDiffers = candidate.lowered == typedLowered;
     return candidate;
+}
+
+std::vector<std::string> SuggestionRanker::readingsOf(const std::string& typedLowered) const
+{
+    std::vector<std::string> readings{soundsOfSpelling(typedLowered)};
+    // The learnt rules say most words better, the spelling rules a few that
+    // English spelling seldom has ("nollij" for "knowledge").
+    if (const std::string learnt = m_letterRules.get().soundsOf(typedLowered); learnt != readings.front())
+        readings.push_back(learnt);
+    return readings;
+}
+
+double SuggestionRanker::spokenApart(const std::vector<std::string>& typedReadings, const QString& lowered) const
+{
+    double nearest = -1;
+    for (const std::string& sounds : typedReadings)
+        if (const double apart = spokenApart(sounds, lowered); apart >= 0)
+            nearest = nearest < 0 ? apart : std::min(nearest, apart);
+    return nearest;
 }
 
 double SuggestionRanker::spokenApart(const std::string& typedSounds, const QString& lowered) const
@@ -234,13 +266,13 @@ class SuggestionRanker::CandidateList
 public:
     CandidateList(const SuggestionRanker& ranker, const QString& typed, const Acceptor& accepts)
         : m_ranker(ranker), m_accepts(accepts), m_typedLowered(typed.toLower()),
-          m_typedKey(soundsLikeKey(m_typedLowered)), m_typedSounds(soundsOfSpelling(m_typedLowered.toStdString()))
+          m_typedKey(soundsLikeKey(m_typedLowered)), m_typedReadings(ranker.readingsOf(m_typedLowered.toStdString()))
     {
     }
 
     void addDictionaryRow(const QString& word)
     {
-        m_found.push_back(m_ranker.describe(m_typedLowered, m_typedKey, m_typedSounds, word, int(m_found.size())));
+        m_found.push_back(m_ranker.describe(m_typedLowered, m_typedKey, m_typedReadings, word, int(m_found.size())));
     }
 
     /// Adds @p key, lowered, as the dictionary accepts it: as it is or with a capital first letter.
@@ -258,7 +290,7 @@ public:
         }
         if (isOffered(word))
             return;
-        m_found.push_back(m_ranker.describe(m_typedLowered, m_typedKey, m_typedSounds, word, -1));
+        m_found.push_back(m_ranker.describe(m_typedLowered, m_typedKey, m_typedReadings, word, -1));
         m_found.back().source = source;
     }
 
@@ -287,7 +319,7 @@ public:
 
     const QString& typedLowered() const { return m_typedLowered; }
     const QString& typedKey() const { return m_typedKey; }
-    const std::string& typedSounds() const { return m_typedSounds; }
+    const std::vector<std::string>& typedReadings() const { return m_typedReadings; }
     const Acceptor& accepts() const { return m_accepts; }
     std::vector<Candidate>& found() { return m_found; }
 
@@ -301,7 +333,7 @@ private:
     const Acceptor& m_accepts;
     const QString m_typedLowered;
     const QString m_typedKey;
-    const std::string m_typedSounds; // what the typed letters would sound like (SpokenSounds.h)
+    const std::vector<std::string> m_typedReadings; // how the typed letters may be said (readingsOf)
     std::vector<Candidate> m_found;
 };
 
@@ -338,11 +370,12 @@ void SuggestionRanker::addUsualCandidates(CandidateList& list, const std::vector
             list.add(key, CandidateSource::SoundKey);
     // Said as typed, a word spelt by ear may keep no letter group of its word's
     // spelling, nor its sounds-like key ("tuff" for "tough", "laff" for "laugh").
+    const auto isCommon = [this](std::string_view word) { return m_frequency.isWithinLevel(word, addedWordsMaxLevel); };
     if (typedUtf8.size() >= farSearchMinSize)
-        for (const std::string_view word : m_lexicon.get().wordsSaidLike(
-                 list.typedSounds(), saidAlikeMaxApart, saidAlikeWordsLimit,
-                 [this](std::string_view word) { return m_frequency.isWithinLevel(word, addedWordsMaxLevel); }))
-            list.add(std::string(word), CandidateSource::SaidAlike);
+        for (const std::string& sounds : list.typedReadings())
+            for (const std::string_view word :
+                 m_lexicon.get().wordsSaidLike(sounds, saidAlikeMaxApart, saidAlikeWordsLimit, isCommon))
+                list.add(std::string(word), CandidateSource::SaidAlike);
     for (Candidate& candidate : list.found()) {
         candidate.lettersWrittenOut =
             std::find(germanSpellings.begin(), germanSpellings.end(), candidate.lowered) != germanSpellings.end();

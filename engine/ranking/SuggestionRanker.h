@@ -3,6 +3,7 @@
 #include "engine/ranking/IrregularForms.h"
 #include "engine/ranking/ListedPhrases.h"
 #include "engine/ranking/NearWordIndex.h"
+#include "engine/ranking/LetterToSound.h"
 #include "engine/ranking/PronouncingLexicon.h"
 #include "engine/ranking/SoundKeyIndex.h"
 #include "engine/ranking/WordFrequency.h"
@@ -30,7 +31,8 @@ struct RankingDataDirs
     std::string irregularVerbs = "/usr/share/wordnet/verb.exc";
     std::string irregularPlurals = "/usr/share/wordnet/noun.exc";
     std::string phrases = "/usr/share/wordnet"; // wordnet-base's index of words and phrases
-    std::string pronunciations = "/usr/share/festival/dicts/cmu/cmudict-0.4.out"; // festlex-cmu's lexicon
+    std::string pronunciations = "/usr/share/festival/dicts/cmu/cmudict-0.4.out";  // festlex-cmu's lexicon
+    std::string letterToSound = "/usr/share/festival/dicts/cmu/cmu_lts_rules.scm"; // and its letter-to-sound rules
 };
 
 /// Where a row stands before its score is weighed: the pinned tiers come
@@ -89,7 +91,7 @@ public:
     /// Ranks with the tuned weights (RankingTuning.h).
     explicit SuggestionRanker(WordFrequency frequency = {}, WordFrequency counts = {}, IrregularForms verbs = {},
                               ListedPhrases phrases = {}, IrregularForms plurals = IrregularForms(Inflection::Plural),
-                              std::string lexiconPath = {});
+                              std::string lexiconPath = {}, std::string letterRulesPath = {});
     /// The ranker for a dictionary of @p language ("en_US"), with what it
     /// finds of the ranking data in @p data; the "lexidot.ranking" logging
     /// category (RankingLog.h) tells what it read and what was missing.
@@ -122,9 +124,13 @@ private:
     void addUsualCandidates(CandidateList& list, const std::vector<QString>& dictionaryOrder) const;
     // The words of the wider search, for when the usual ones are weak (RankingTuning::isWeak).
     void addWiderCandidates(CandidateList& list) const;
-    Candidate describe(const QString& typedLowered, const QString& typedKey, const std::string& typedSounds,
-                       const QString& word, int dictionaryRank) const;
-    // How far @p lowered is said from @p typedSounds, or -1 when the lexicon does not say.
+    Candidate describe(const QString& typedLowered, const QString& typedKey,
+                       const std::vector<std::string>& typedReadings, const QString& word, int dictionaryRank) const;
+    // The ways the typed letters may be said: by the spelling rules (SpokenSounds.h) and by the lexicon's
+    // letter-to-sound rules, each once.
+    std::vector<std::string> readingsOf(const std::string& typedLowered) const;
+    // How far @p lowered is said from the nearest of @p typedReadings, or -1 when the lexicon does not say.
+    double spokenApart(const std::vector<std::string>& typedReadings, const QString& lowered) const;
     double spokenApart(const std::string& typedSounds, const QString& lowered) const;
     int rarityOf(const QString& lowered) const;
     int countRarityOf(const QString& lowered) const;
@@ -140,6 +146,7 @@ private:
     const RankingWeights* m_weights; // the tuned ones, which outlive every ranker
     std::shared_future<SoundKeyIndex> m_soundKeys;
     std::shared_future<PronouncingLexicon> m_lexicon;
+    std::shared_future<LetterToSound> m_letterRules;
 };
 
 } // namespace lexidot

@@ -44,11 +44,13 @@ namespace lexidot {
 // with 3, lines where fewer than four other words come close.
 //
 // The two weights of a word spelt as it sounds (spokenLike, spokenApart)
-// were set by hand as well, on a grid of 0.8 to 1.2 and 1 to 2: 1 and 1.5
-// leave the common list's rows as they were and gave the most on
-// codespell's hard lines; a cheaper cap (0.8 and 1 per step) put words
-// said alike before the word meant on easy lines, and the common list's
-// first places fell from 88.40 to 88.33 %.
+// were set by hand as well, on a grid of 0.6 to 1.2 and 1 to 2.5. With the
+// typed letters said by the spelling rules alone, 1 and 1.5 gave the most on
+// codespell's hard lines; said by the learnt letter-to-sound rules as well,
+// whose guesses are nearer, 0.8 and 2: a cheaper start but a steeper cost
+// per sound apart. A cheaper cap still (0.8 and 1 per step) puts words
+// said alike before the word meant on easy lines: the common list's first
+// places fall from 88.37 to 88.25 %.
 RankingWeights tunedWeights()
 {
     RankingWeights weights;
@@ -69,8 +71,8 @@ RankingWeights tunedWeights()
     weights.edit.letterGroup = 0.500;
     weights.edit.letterGroupRarity = 0.100;
     weights.edit.negativePrefix = 1.000;
-    weights.edit.spokenLike = 1.000;
-    weights.edit.spokenApart = 1.500;
+    weights.edit.spokenLike = 0.800;
+    weights.edit.spokenApart = 2.000;
     weights.rarity = 0.100;
     weights.countRarity = 0.113;
     weights.rarityPastCommon = 0.000;

@@ -1,3 +1,4 @@
+#include "engine/ranking/LetterToSound.h"
 #include "engine/ranking/PronouncingLexicon.h"
 #include "engine/ranking/SpokenSounds.h"
 
@@ -18,6 +19,10 @@ private slots:
     void lexiconLeavesOutWhatItCannotSay();
     void lexiconFindsWordsSaidAlike_data();
     void lexiconFindsWordsSaidAlike();
+    void letterToSoundFollowsItsTrees_data();
+    void letterToSoundFollowsItsTrees();
+    void letterToSoundWithoutRulesSaysNothing_data();
+    void letterToSoundWithoutRulesSaysNothing();
 };
 
 void TestSpokenSounds::spellingSoundsAsEnglishMostlySpells_data()
@@ -193,6 +198,74 @@ void TestSpokenSounds::lexiconFindsWordsSaidAlike()
     // holds cannot crowd out the nearest common one.
     const auto notTough = [](std::string_view word) { return word != "tough"; };
     QCOMPARE(lexicon.wordsSaidLike(soundsOfSpelling("tuff"), 1.0, 1, notTough), std::vector<std::string_view>{"tiff"});
+}
+
+namespace {
+
+// Trees in the rules' own form: "a" is said as in "ape" at a word's start,
+// "c" is soft before "e", "h" silent after "c", a final "e" silent, and "x"
+// is "gz" as the first letter, "z" as the second, "ks" later.
+constexpr std::string_view someRules = R"(;; letter to sound rules
+(set! cmu_lts_rules '(
+(a ((p.name is #) (((ey1 1) ey1)) (((ae1 0.9) (ax0 0.1) ae1))))
+(c ((n.name is e) (((s 1) s)) ((n.name is h) (((ch 1) ch)) (((k 1) k)))))
+(e ((n.name is #) (((_epsilon_ 1) _epsilon_)) (((eh1 1) eh1))))
+(h ((p.name is c) (((_epsilon_ 1) _epsilon_)) (((hh 1) hh))))
+(x ((p.p.name is 0) (((g-z 1) g-z)) ((p.p.name is #) (((z 1) z)) (((k-s 1) k-s)))))
+))
+)";
+
+} // namespace
+
+void TestSpokenSounds::letterToSoundFollowsItsTrees_data()
+{
+    QTest::addColumn<QString>("lowered");
+    QTest::addColumn<QString>("sounds");
+    QTest::newRow("the letters either side") << "ace"
+                                             << "es";
+    QTest::newRow("a letter the rules lack") << "cab"
+                                             << "k@";
+    QTest::newRow("a silent letter") << "chace"
+                                     << "C@s";
+    QTest::newRow("past the word's start") << "x"
+                                           << "gz";
+    QTest::newRow("at the word's start") << "ax"
+                                         << "ez";
+    QTest::newRow("inside the word") << "eax"
+                                     << "E@ks";
+    QTest::newRow("other characters left out") << "a-ce"
+                                               << "es";
+    QTest::newRow("nothing") << ""
+                             << "";
+}
+
+void TestSpokenSounds::letterToSoundFollowsItsTrees()
+{
+    QFETCH(QString, lowered);
+    QFETCH(QString, sounds);
+    const LetterToSound rules = LetterToSound::parse(someRules);
+    QVERIFY(!rules.empty());
+    QCOMPARE(QString::fromStdString(rules.soundsOf(lowered.toStdString())), sounds);
+}
+
+void TestSpokenSounds::letterToSoundWithoutRulesSaysNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("no rules") << "(set! cmu_lts_rules '())";
+    QTest::newRow("cut short") << QString::fromUtf8(someRules.substr(0, someRules.size() / 2));
+    QTest::newRow("a question of no letter") << "(set! cmu_lts_rules '((a ((n.name is) (((ey1 1) ey1)))))";
+    QTest::newRow("a letter of two") << "(set! cmu_lts_rules '((ab (((ey1 1) ey1)))))";
+    QTest::newRow("lists nested past any tree") << "(set! cmu_lts_rules '((a " + QString(2000, u'(');
+}
+
+void TestSpokenSounds::letterToSoundWithoutRulesSaysNothing()
+{
+    QFETCH(QString, text);
+    const LetterToSound rules = LetterToSound::parse(text.toStdString());
+    QVERIFY(rules.empty());
+    QCOMPARE(rules.soundsOf("ace"), std::string());
+    QVERIFY(LetterToSound::load("/nonexistent/cmu_lts_rules.scm").empty());
 }
 
 QTEST_GUILESS_MAIN(TestSpokenSounds)

@@ -88,6 +88,7 @@ private slots:
 
     void wordSpeltAsItSoundsCostsItsSounds();
     void commonWordsSaidAlikeAreAdded();
+    void learntLetterRulesFindWhatSpellingRulesMiss();
     void commonWordBeatsRareOneAtSameDistance();
     void countsTellEverydayWordsApart();
     void rankerWithoutFrequencyRanksByEdits();
@@ -126,9 +127,9 @@ QStringList sorted(const std::vector<std::string>& words)
 const auto acceptsAll = [](const QString&) { return true; };
 
 // A pronouncing lexicon of @p entries, in Festival's form, in @p dir.
-QString writeLexicon(const QTemporaryDir& dir, const char* entries)
+QString writeLexicon(const QTemporaryDir& dir, const char* entries, const char* name = "cmudict.out")
 {
-    const QString path = dir.filePath("cmudict.out");
+    const QString path = dir.filePath(name);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(entries);
@@ -1028,7 +1029,7 @@ void TestSuggestionRanker::wordSpeltAsItSoundsCostsItsSounds()
     QCOMPARE(toStringList(orderWith({})), (QStringList{"fish", "fuchsia"}));
     // Nothing else of the ranking data, which would tell how rare "fuchsia" is.
     const std::string missing = dir.filePath("missing").toStdString();
-    const RankingDataDirs data{missing, missing, missing, missing, missing, lexicon.toStdString()};
+    const RankingDataDirs data{missing, missing, missing, missing, missing, lexicon.toStdString(), missing};
     const auto firstIn = [&data](const std::string& language) {
         return toStringList(
                    SuggestionRanker::load(language, data).rank(u"fewsha", u16List({"fish", "fuchsia"}), acceptsAll))
@@ -1054,6 +1055,28 @@ void TestSuggestionRanker::commonWordsSaidAlikeAreAdded()
     QCOMPARE(rowsWith(tableOf({{"leaf", 20}}), acceptsAll), QStringList{"leaf"});
     QCOMPARE(rowsWith(tableOf({{"laugh", 20}, {"leaf", 20}}), [](const QString& word) { return word == "leaf"; }),
              QStringList{"leaf"});
+}
+
+void TestSuggestionRanker::learntLetterRulesFindWhatSpellingRulesMiss()
+{
+    // By English spelling rules the "g" of "getoe" is soft, as in "gem"; the
+    // rules learnt from the lexicon say it hard, as in "get", and so find
+    // "ghetto", said as the learnt rules say "getoe".
+    const QTemporaryDir dir;
+    const std::string lexicon = writeLexicon(dir, "(\"ghetto\" nil (((g eh) 1) ((t ow) 0)))\n").toStdString();
+    const std::string letterRules = writeLexicon(dir,
+                                                 "(set! cmu_lts_rules '(\n"
+                                                 "(e ((n.name is #) (((_epsilon_ 1) _epsilon_)) (((eh1 1) eh1))))\n"
+                                                 "(g (((g 1) g)))\n(o (((ow0 1) ow0)))\n(t (((t 1) t)))\n))\n",
+                                                 "cmu_lts_rules.scm")
+                                        .toStdString();
+    const auto rowsWith = [&lexicon](std::string rulesPath) {
+        const SuggestionRanker ranker(tableOf({{"ghetto", 20}, {"get", 20}}), {}, {}, {},
+                                      IrregularForms(Inflection::Plural), lexicon, std::move(rulesPath));
+        return toStringList(ranker.rank(u"getoe", u16List({"get"}), acceptsAll));
+    };
+    QVERIFY(rowsWith(letterRules).contains("ghetto"));
+    QVERIFY(!rowsWith({}).contains("ghetto"));
 }
 
 void TestSuggestionRanker::commonWordBeatsRareOneAtSameDistance()
