@@ -106,6 +106,26 @@ int rarestPart(const QString& lowered, const WordFrequency& table, Rarity rarity
     return rarest;
 }
 
+PronouncingLexicon loadLexicon(const std::string& path)
+{
+    PronouncingLexicon lexicon = PronouncingLexicon::load(path);
+    if (!path.empty())
+        qCDebug(rankingLog, "pronunciations: %zu entries in %s", lexicon.size(), path.c_str());
+#ifdef __GLIBC__
+    // Reading the lexicon's 5 MB left freed pages in this thread's own arena; give them back.
+    malloc_trim(0);
+#endif
+    return lexicon;
+}
+
+LetterToSound loadLetterRules(const std::string& path)
+{
+    LetterToSound rules = LetterToSound::load(path);
+    if (!path.empty())
+        qCDebug(rankingLog, "letter-to-sound rules: %s in %s", rules.empty() ? "none" : "read", path.c_str());
+    return rules;
+}
+
 // Worked out once, for every ranker.
 const RankingWeights& tunedWeightsOnce()
 {
@@ -127,25 +147,8 @@ SuggestionRanker::SuggestionRanker(WordFrequency frequency, WordFrequency counts
       // that moves.
       m_soundKeys(
           std::async(std::launch::async, [words = m_frequency] { return SoundKeyIndex(words, addedWordsMaxLevel); })),
-      m_lexicon(std::async(std::launch::async,
-                           [path = std::move(lexiconPath)] {
-                               PronouncingLexicon lexicon = PronouncingLexicon::load(path);
-                               if (!path.empty())
-                                   qCDebug(rankingLog, "pronunciations: %zu entries in %s", lexicon.size(),
-                                           path.c_str());
-#ifdef __GLIBC__
-                               // Reading the lexicon's 5 MB left freed pages in this thread's own arena; give them
-                               // back.
-                               malloc_trim(0);
-#endif
-                               return lexicon;
-                           })),
-      m_letterRules(std::async(std::launch::async, [path = std::move(letterRulesPath)] {
-          LetterToSound rules = LetterToSound::load(path);
-          if (!path.empty())
-              qCDebug(rankingLog, "letter-to-sound rules: %s in %s", rules.empty() ? "none" : "read", path.c_str());
-          return rules;
-      }))
+      m_lexicon(std::async(std::launch::async, loadLexicon, std::move(lexiconPath))),
+      m_letterRules(std::async(std::launch::async, loadLetterRules, std::move(letterRulesPath)))
 {
 }
 
@@ -217,7 +220,8 @@ std::vector<std::string> SuggestionRanker::readingsOf(const std::string& typedLo
     std::vector<std::string> readings{soundsOfSpelling(typedLowered)};
     // The learnt rules say most words better, the spelling rules a few that
     // English spelling seldom has ("nollij" for "knowledge").
-    if (const std::string learnt = m_letterRules.get().soundsOf(typedLowered); learnt != readings.front())
+    if (const std::string learnt = m_letterRules.get().soundsOf(typedLowered);
+        !learnt.empty() && learnt != readings.front())
         readings.push_back(learnt);
     return readings;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/ranking/IrregularForms.h"
+#include "engine/ranking/LetterToSound.h"
 #include "engine/ranking/ListedPhrases.h"
 #include "engine/ranking/NearWordIndex.h"
-#include "engine/ranking/LetterToSound.h"
 #include "engine/ranking/PronouncingLexicon.h"
 #include "engine/ranking/SoundKeyIndex.h"
 #include "engine/ranking/WordFrequency.h"
