@@ -47,8 +47,9 @@ constexpr std::size_t farSearchMinSize = 4;
 // typed word; a short key can have hundreds.
 constexpr std::size_t soundKeyWordsLimit = 24;
 // The words said like the typed letters sound that are weighed: the ones
-// nearest in sound, but for a vowel or so (SpokenSounds.h).
-constexpr double saidAlikeMaxApart = 1.0;
+// nearest in sound, with the same consonants and no more than three or so
+// vowels mistaken (SpokenSounds.h).
+constexpr double saidAlikeMaxApart = 1.4;
 constexpr std::size_t saidAlikeWordsLimit = 8;
 // Keys one code away are looked for from this many codes: a shorter key is
 // one code from a large share of all words.
