@@ -51,6 +51,13 @@ namespace lexidot {
 // per sound apart. A cheaper cap still (0.8 and 1 per step) puts words
 // said alike before the word meant on easy lines: the common list's first
 // places fall from 88.37 to 88.25 %.
+//
+// The gate of the wider search (weakBest) was set by hand again once words
+// were weighed by their sounds, which brings more candidates under 1.6: at
+// 1.4 the wider search finds ten more of codespell's hard words meant, at
+// rows 4 to 15 ("piecewiese", "sucessed"), and moves none out of the first
+// three rows; lower still it finds more but is asked for most words, and
+// the median check nears 1 ms.
 RankingWeights tunedWeights()
 {
     RankingWeights weights;
@@ -90,7 +97,7 @@ RankingWeights tunedWeights()
     weights.missedSpace = 2.600;
     weights.listedPhrase = 2.100;
     weights.commonSplit = 0.300;
-    weights.weakBest = 1.600;
+    weights.weakBest = 1.400;
     weights.widerSearch = 0.050;
     return weights;
 }
