@@ -55,9 +55,9 @@ namespace lexidot {
 // The gate of the wider search (weakBest) was set by hand again once words
 // were weighed by their sounds, which brings more candidates under 1.6: at
 // 1.4 the wider search finds ten more of codespell's hard words meant, at
-// rows 4 to 15 ("piecewiese", "sucessed"), and moves none out of the first
-// three rows; lower still it finds more but is asked for most words, and
-// the median check nears 1 ms.
+// rows 5 to 16 ("piecewiese", "sucessed"), and moves one from the fourth
+// row to the fifth; lower still it finds more but is asked for most words,
+// and the median check nears 1 ms.
 RankingWeights tunedWeights()
 {
     RankingWeights weights;
