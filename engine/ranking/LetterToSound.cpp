@@ -166,6 +166,9 @@ LetterToSound LetterToSound::parse(std::string_view text)
 
 std::string LetterToSound::soundsOf(std::string_view lowered) const
 {
+    std::string sounds;
+    if (empty())
+        return sounds;
     std::string letters;
     std::copy_if(lowered.begin(), lowered.end(), std::back_inserter(letters),
                  [](char c) { return c >= 'a' && c <= 'z'; });
@@ -175,9 +178,6 @@ std::string LetterToSound::soundsOf(std::string_view lowered) const
             return '#';
         return i < 0 || i > std::ptrdiff_t(letters.size()) ? '0' : letters[std::size_t(i)];
     };
-    std::string sounds;
-    if (empty())
-        return sounds;
     for (std::size_t i = 0; i < letters.size(); ++i) {
         std::int32_t at = m_roots[std::size_t(letters[i] - 'a')];
         if (at < 0)

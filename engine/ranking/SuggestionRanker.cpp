@@ -230,38 +230,36 @@ std::vector<std::string> SuggestionRanker::readingsOf(const std::string& typedLo
 double SuggestionRanker::spokenApart(const std::vector<std::string>& typedReadings, const QString& lowered) const
 {
     double nearest = -1;
-    for (const std::string& sounds : typedReadings)
-        if (const double apart = spokenApart(sounds, lowered); apart >= 0)
-            nearest = nearest < 0 ? apart : std::min(nearest, apart);
+    const std::vector<std::string> saidAs = pronunciationsOf(lowered);
+    for (const std::string& typedSounds : typedReadings)
+        for (const std::string& sounds : saidAs)
+            if (!typedSounds.empty()) {
+                const double apart = soundsDistance(typedSounds, sounds);
+                nearest = nearest < 0 ? apart : std::min(nearest, apart);
+            }
     return nearest;
 }
 
-double SuggestionRanker::spokenApart(const std::string& typedSounds, const QString& lowered) const
+std::vector<std::string> SuggestionRanker::pronunciationsOf(const QString& lowered) const
 {
     const PronouncingLexicon& lexicon = m_lexicon.get();
-    if (typedSounds.empty() || lexicon.size() == 0)
-        return -1;
     const QStringList parts = QString(lowered).replace(u'-', u' ').split(u' ', Qt::SkipEmptyParts);
-    if (parts.isEmpty())
-        return -1;
+    if (lexicon.size() == 0 || parts.isEmpty())
+        return {};
     if (parts.size() == 1) {
-        double nearest = -1;
-        for (const std::string_view sounds : lexicon.soundsOf(parts.front().toStdString())) {
-            const double apart = soundsDistance(typedSounds, sounds);
-            nearest = nearest < 0 ? apart : std::min(nearest, apart);
-        }
-        return nearest;
+        const std::vector<std::string_view> ways = lexicon.soundsOf(parts.front().toStdString());
+        return {ways.begin(), ways.end()};
     }
     // Words run together are said one after the other, each as the lexicon
     // says it first; a hyphen is not said.
     std::string together;
     for (const QString& part : parts) {
-        const std::vector<std::string_view> sounds = lexicon.soundsOf(part.toStdString());
-        if (sounds.empty())
-            return -1;
-        together += sounds.front();
+        const std::vector<std::string_view> ways = lexicon.soundsOf(part.toStdString());
+        if (ways.empty())
+            return {};
+        together += ways.front();
     }
-    return soundsDistance(typedSounds, together);
+    return {together};
 }
 
 // The candidates found so far, each word once: a word more than one source

@@ -131,7 +131,8 @@ private:
     std::vector<std::string> readingsOf(const std::string& typedLowered) const;
     // How far @p lowered is said from the nearest of @p typedReadings, or -1 when the lexicon does not say.
     double spokenApart(const std::vector<std::string>& typedReadings, const QString& lowered) const;
-    double spokenApart(const std::string& typedSounds, const QString& lowered) const;
+    // Each way the lexicon says @p lowered; none when it lacks a word of it.
+    std::vector<std::string> pronunciationsOf(const QString& lowered) const;
     int rarityOf(const QString& lowered) const;
     int countRarityOf(const QString& lowered) const;
     // The level of the words the counts leave out as too rare: one past the rarest counted.
